@@ -27,10 +27,12 @@ public:
     template <class Callback>
     auto guarded(Callback callback)
     {
-        return [weak = weak_from_this(), callback = std::move(callback)](auto&&... arguments) {
-            if (const auto alive = weak.lock())
-                callback(std::forward<decltype(arguments)>(arguments)...);
-        };
+        return
+            [weak = weak_from_this(), callback = std::move(callback)](
+                auto&&... arguments) -> std::enable_if_t<std::is_invocable_v<const Callback&, decltype(arguments)...>> {
+                if (const auto alive = weak.lock())
+                    callback(std::forward<decltype(arguments)>(arguments)...);
+            };
     }
 
 protected:
