@@ -29,7 +29,7 @@ public:
 
     bool key(string_t& name) override
     {
-        _open.back().members.emplace_back(std::move(name), Json{});
+        _open.back().members.emplace_back().first = std::move(name);
         return true;
     }
 
