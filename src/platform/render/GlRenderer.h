@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/render/IRenderer.h"
+
+namespace vt {
+
+/// The renderer for OpenGL ES 3.0 and WebGL 2. Its context must be current from its construction to its destruction.
+/// Frames go to the framebuffer that is bound.
+class GlRenderer final : public IRenderer {
+public:
+    /// Throws std::runtime_error when the context cannot run the shaders.
+    GlRenderer();
+    ~GlRenderer() override;
+
+    /// The window's height in real pixels. A host that does not tell is taken to centre the viewport exactly.
+    void setSurfaceHeight(int height) { _surfaceHeight = height; }
+
+    void drawFrame(const DrawList& list, const Rect& viewport) override;
+    BitmapPtr readFrame() override;
+    std::vector<Pixel> drawOffscreen(const DrawList& list) override;
+    RenderStatistics statistics() const override;
+
+private:
+    struct Resources;
+
+    /// Where a list goes in a framebuffer, counted from the bottom-left corner.
+    struct Target {
+        int left = 0;
+        int bottom = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    int draw(const DrawList& list, const Target& target);
+    static std::vector<Pixel> read(const Target& target);
+
+    std::unique_ptr<Resources> _resources;
+    std::optional<int> _surfaceHeight;
+    Target _frame;
+    RenderStatistics _statistics;
+};
+
+} // namespace vt
