@@ -1,4 +1,5 @@
 #include "bake/atlases/AtlasJobs.h"
+#include "bake/cast/CastJobs.h"
 #include "bake/common/Fonts.h"
 #include "bake/common/Runner.h"
 #include "bake/modules/ModuleJobs.h"
@@ -16,6 +17,7 @@ int main()
 
         // The slowest kinds come first, so that the cores finish together.
         Plan plan;
+        addCastJobs(plan);
         addAtlasJobs(plan);
         addPictureJobs(plan);
         addModuleJobs(plan);
