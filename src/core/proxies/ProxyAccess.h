@@ -1,0 +1,24 @@
+#pragma once
+
+namespace vt {
+
+class ApplicationProxy;
+class FacebookProxy;
+class HelpProxy;
+class LeaderboardProxy;
+class SpritesheetProxy;
+class StagesProxy;
+
+/// Gives the product's mediators, commands and proxies the application's proxies by type. The help, stages and
+/// sprite-sheet proxies are none until start-up has loaded their files.
+class ProxyAccess {
+protected:
+    static ApplicationProxy* getApplicationProxy();
+    static FacebookProxy* getFacebookProxy();
+    static HelpProxy* getHelpProxy();
+    static LeaderboardProxy* getLeaderboardProxy();
+    static SpritesheetProxy* getSpritesheetProxy();
+    static StagesProxy* getStagesProxy();
+};
+
+} // namespace vt
