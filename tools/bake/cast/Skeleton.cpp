@@ -158,7 +158,11 @@ Matrix Skeleton::body() const
 {
     // Sitting brings everyone's hips to the floor, however long the legs, and "up" counts from there.
     const Point hips = joint("body");
-    return ownMove("body", hips).then(Matrix::translation(0, -hips.y * _pose.amount("body", "sit")));
+    const Matrix move = ownMove("body", hips).then(Matrix::translation(0, -hips.y * _pose.amount("body", "sit")));
+
+    // On whole pixels a face does not shimmer as it bobs, and it repeats exactly, which keeps the pages small.
+    const Point moved = move.map(hips);
+    return move.then(Matrix::translation(std::round(moved.x) - moved.x, std::round(moved.y) - moved.y));
 }
 
 Matrix Skeleton::foot(char side) const
