@@ -137,7 +137,7 @@ Contour Contour::parse(std::string_view pathData)
 
 Contour Contour::ellipse(Point centre, Point radii)
 {
-    Contour circle = box({-1, -1, 2, 2}, 1);
+    const Contour circle = box({-1, -1, 2, 2}, 1);
     return circle.warped([&](Point point) { return centre + Point{point.x * radii.x, point.y * radii.y}; });
 }
 

@@ -85,7 +85,8 @@ void Inker::drawFinished(const Piece& piece, Light light)
     const std::string id = newId();
     _svg += "<defs><path" + attribute("id", id) + attribute("d", piece.shape.pathData()) + "/></defs>";
     if (piece.finish != Finish::Flat)
-        paint(useOf(id), {"none", toned(piece.paint.fill, OUTLINE_TONE), OUTLINE_WIDTH}, Light::Plain);
+        paint(useOf(id) + attribute("stroke-linecap", "butt"),
+              {"none", toned(piece.paint.fill, OUTLINE_TONE), OUTLINE_WIDTH}, Light::Plain);
     if (piece.finish != Finish::Rounded) {
         drawSurface(piece, id, light);
         return;

@@ -21,7 +21,7 @@ struct Paint {
     double opacity = 1;
 };
 
-/// One element of a figure at rest, in pixels from the point between its feet.
+/// One element of a figure, in pixels from the point between its feet.
 struct Piece {
     /// The bone that moves it, if it has its own, and the joint on which that bone turns.
     std::string bone;

@@ -31,9 +31,14 @@ void SheetBaker::addAction(const Role& role, const Role::Action& action)
 {
     _strips.addHeading(action.id + ", " + std::to_string(action.frameCount) + " frames");
 
-    // Holds and breathing come back to the same few poses, and rendering is the slow part.
+    // Breathing and waving come back to the same few poses, and rendering is the slow part.
     std::map<std::string, std::vector<Canvas>> picturesBySvg;
     for (int frame = 0; frame < action.frameCount; ++frame) {
+        if (frame % action.hold != 0) {
+            for (Atlas& atlas : _atlases)
+                atlas.repeatLast(frameName(action, frame));
+            continue;
+        }
         const std::string text = role.frameSvg(action, frame);
         std::vector<Canvas>& pictures = picturesBySvg[text];
         if (pictures.empty()) {
@@ -60,7 +65,7 @@ void SheetBaker::write(const Json& indexEntry) const
         for (std::size_t page = 0; page < pages.size(); ++page) {
             const Path description = (CONTENT / descriptions[page]).replace_extension();
             pages[page].write(_task, SHEET_PAGES / (pageNames[page] + density.pageSuffix + ".png"),
-                              description.string() + density.fileSuffix + ".xml");
+                              description.string() + density.fileSuffix + ".xml", PngColours::Few);
         }
     }
     _strips.write(_task, "cast-" + indexEntry.requireText("Name"));

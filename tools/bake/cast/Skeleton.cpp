@@ -77,7 +77,11 @@ Piece Skeleton::posed(const Piece& piece, const Warp& parent) const
     const Warp warp = piece.bone.empty() ? parent : warpOf(piece, parent);
     if (!piece.choice.empty())
         return posed(chosenChild(piece), warp);
-    Piece result{.shape = piece.shape.warped(warp), .paint = piece.paint, .finish = piece.finish};
+    Piece result{.bone = piece.bone,
+                 .joint = warp(piece.joint),
+                 .shape = piece.shape.warped(warp),
+                 .paint = piece.paint,
+                 .finish = piece.finish};
     for (const Piece& child : piece.children)
         result.children.push_back(posed(child, warp));
     return result;

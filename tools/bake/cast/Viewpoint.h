@@ -2,7 +2,6 @@
 
 #include "platform/base/Geometry.h"
 
-#include <array>
 #include <string_view>
 
 namespace vt::bake {

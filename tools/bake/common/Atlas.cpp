@@ -1,7 +1,6 @@
 #include "bake/common/Atlas.h"
 
 #include "bake/common/Packing.h"
-#include "bake/common/Png.h"
 
 #include <algorithm>
 
@@ -33,13 +32,13 @@ Xml describeRegion(const std::string& name, const PixelBox& place, const PixelBo
 
 } // namespace
 
-void AtlasPage::write(Task& task, const Path& pictureFile, const Path& descriptionFile) const
+void AtlasPage::write(Task& task, const Path& pictureFile, const Path& descriptionFile, PngColours colours) const
 {
     Xml description("TextureAtlas", {{"imagePath", pictureFile.filename().string()}});
     for (const Xml& region : regions)
         description.addChild(region);
     task.write(descriptionFile, description.serialize());
-    writePng(task, picture, pictureFile);
+    writePng(task, picture, pictureFile, colours);
 }
 
 Atlas::Atlas(Margins margins)

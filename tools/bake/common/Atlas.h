@@ -1,7 +1,6 @@
 #pragma once
 
-#include "bake/common/Canvas.h"
-#include "bake/common/Task.h"
+#include "bake/common/Png.h"
 
 namespace vt::bake {
 
@@ -11,7 +10,8 @@ struct AtlasPage {
     std::vector<Xml> regions;
 
     /// Writes the picture, palette-reduced, and its description.
-    void write(Task& task, const Path& pictureFile, const Path& descriptionFile) const;
+    void write(Task& task, const Path& pictureFile, const Path& descriptionFile,
+               PngColours colours = PngColours::Palette) const;
 };
 
 /// Collects named pictures and packs them into texture pages. Pictures with the same pixels share one region.

@@ -14,7 +14,10 @@ void writePng(Task& task, const Canvas& picture, const Path& file, PngColours co
 
     if (colours != PngColours::All) {
         const char* dithering = colours == PngColours::Dithered ? "--floyd=0.5" : "--nofs";
-        runProgram({"pngquant", dithering, "--speed=4", "--strip", "--force", "--output", file, "--", file});
+        const char* count = colours == PngColours::Few ? "96" : "256";
+        // The jobs already fill every core, and further threads would only spin.
+        runProgram({"env", "OMP_NUM_THREADS=1", "pngquant", dithering, "--speed=4", "--strip", "--force", "--output",
+                    file, count, "--", file});
     }
 }
 

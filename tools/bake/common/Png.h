@@ -7,7 +7,8 @@ namespace vt::bake {
 
 enum class PngColours {
     All,      ///< for the gallery
-    Palette,  ///< at most 256, and the smallest file: for flat art
+    Few,      ///< at most 96: for many frames of one figure
+    Palette,  ///< at most 256: for flat art
     Dithered, ///< at most 256, lightly dithered so that gradients show no bands
 };
 
