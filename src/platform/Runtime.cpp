@@ -1,5 +1,8 @@
 #include "platform/Runtime.h"
 
+#include "platform/display/Stage.h"
+#include "platform/host/IWindow.h"
+#include "platform/render/IRenderer.h"
 #include "platform/tween/TweenClock.h"
 
 #include <stdexcept>
@@ -69,6 +72,7 @@ void Runtime::update()
     ++_frameCount;
     const auto posted = std::exchange(_posted, {});
 
+    Stage::instance().processInput();
     _host.deliverCompletions();
     for (const auto& call : posted)
         call();
@@ -79,6 +83,11 @@ void Runtime::update()
         std::exchange(_retired, {}).clear();
 }
 
-void Runtime::draw() { }
+void Runtime::draw()
+{
+    IWindow& window = _host.window();
+    if (IRenderer* renderer = window.renderer())
+        renderer->drawFrame(Stage::instance().flatten(), window.viewport());
+}
 
 } // namespace vt

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/display/Bitmap.h"
 #include "platform/display/Node.h"
-#include "platform/display/TextLayout.h"
+#include "platform/display/TextRaster.h"
 
 namespace vt {
 
@@ -65,16 +64,8 @@ private:
         Color color;
     };
 
-    /// The text as pixels, and where they lie from the top-left corner of textBounds().
-    struct Raster {
-        BitmapPtr bitmap;
-        Point offset;
-        double density = 0;
-    };
-
     const TextLayout& layout() const;
     void invalidateLayout();
-    Raster rasterize(double density) const;
 
     std::string _text;
     TextFormat _format;
@@ -87,7 +78,7 @@ private:
 
     mutable std::optional<TextLayout> _layout;
     mutable int _fontRevision = 0;
-    mutable Raster _raster;
+    mutable TextRaster _raster;
 };
 
 } // namespace vt

@@ -20,6 +20,12 @@ struct TextFormat {
     TextAlign align = TextAlign::Left;
     double letterSpacing = 0;
 
+    /// How much of the room that a line leaves free lies before it.
+    double indent(double room) const
+    {
+        return align == TextAlign::Left ? 0 : align == TextAlign::Center ? room / 2 : room;
+    }
+
     friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
 

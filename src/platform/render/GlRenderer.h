@@ -4,6 +4,8 @@
 
 namespace vt {
 
+struct Batch;
+
 /// The renderer for OpenGL ES 3.0 and WebGL 2. Its context must be current from its construction to its destruction.
 /// Frames go to the framebuffer that is bound.
 class GlRenderer final : public IRenderer {
@@ -32,6 +34,7 @@ private:
     };
 
     int draw(const DrawList& list, const Target& target);
+    void prepare(const Batch& batch, const Target& target);
     static std::vector<Pixel> read(const Target& target);
 
     std::unique_ptr<Resources> _resources;

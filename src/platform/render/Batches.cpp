@@ -1,0 +1,54 @@
+#include "platform/render/Batches.h"
+
+#include <algorithm>
+
+namespace vt {
+
+namespace {
+
+Batch::State stateOf(const Quad& quad, const Rect& visibleArea)
+{
+    Batch::State state{quad.bitmap, quad.repeats, quad.isSmooth, quad.isSilhouette || hasSoftEdges(quad)};
+    state.isOpaque = !state.isShaped && quad.color.alpha >= 1 && (!quad.bitmap || quad.bitmap->isOpaque());
+
+    const Rect& clip = quad.clip;
+    if (visibleArea.x < clip.x || visibleArea.y < clip.y || visibleArea.right() > clip.right()
+        || visibleArea.bottom() > clip.bottom())
+        state.clip = clip;
+    return state;
+}
+
+Batch& batchFor(std::vector<Batch>& batches, Batch::State state, const Rect& area)
+{
+    const auto overlaps = [&area](const Rect& other) { return !area.intersected(other).isEmpty(); };
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        if (batch->state == state)
+            return *batch;
+        if (std::any_of(batch->areas.begin(), batch->areas.end(), overlaps))
+            break;
+    }
+    batches.push_back({std::move(state)});
+    return batches.back();
+}
+
+} // namespace
+
+bool hasSoftEdges(const Quad& quad)
+{
+    return quad.cornerRadius > 0 || quad.transform.b != 0 || quad.transform.c != 0;
+}
+
+std::vector<Batch> batchesOf(const DrawList& list)
+{
+    const Rect target{0, 0, static_cast<double>(list.width), static_cast<double>(list.height)};
+    std::vector<Batch> batches;
+    for (const Quad& quad : list.quads) {
+        const Rect area = quad.transform.map(quad.rect).inflated(hasSoftEdges(quad) ? 1 : 0).intersected(target);
+        Batch& batch = batchFor(batches, stateOf(quad, area), area);
+        batch.quads.push_back(&quad);
+        batch.areas.push_back(area);
+    }
+    return batches;
+}
+
+} // namespace vt

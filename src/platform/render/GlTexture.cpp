@@ -1,0 +1,33 @@
+#include "platform/render/GlTexture.h"
+
+#include <GLES3/gl3.h>
+
+namespace vt {
+
+GlTexture::GlTexture(int columns, int rows, const Pixel* pixels)
+    : _bytes(sizeof(Pixel) * columns * rows)
+{
+    glGenTextures(1, &_name);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, columns, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+GlTexture::~GlTexture()
+{
+    glDeleteTextures(1, &_name);
+}
+
+void GlTexture::bind(bool repeats, bool isSmooth)
+{
+    glBindTexture(GL_TEXTURE_2D, _name);
+    if (_sampling == std::pair(repeats, isSmooth))
+        return;
+
+    _sampling = {repeats, isSmooth};
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, isSmooth ? GL_LINEAR : GL_NEAREST);
+}
+
+} // namespace vt

@@ -1,0 +1,54 @@
+#include "platform/render/GlTextureCache.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace vt {
+
+namespace {
+
+constexpr Pixel WHITE_PIXEL{255, 255, 255, 255};
+
+} // namespace
+
+GlTextureCache::GlTextureCache()
+    : _white(1, 1, &WHITE_PIXEL)
+{
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxSide);
+}
+
+GlTexture& GlTextureCache::textureOf(const BitmapPtr& bitmap)
+{
+    if (!bitmap)
+        return _white;
+    if (const auto found = _textures.find(bitmap); found != _textures.end())
+        return found->second;
+
+    // On a device that cannot hold it, a softer picture is better than none.
+    const double side = std::max(bitmap->columns(), bitmap->rows());
+    const BitmapPtr fitting = side > _maxSide ? bitmap->scaled(_maxSide / side) : bitmap;
+    ++_uploads;
+    return _textures.try_emplace(bitmap, fitting->columns(), fitting->rows(), fitting->pixels().data()).first->second;
+}
+
+void GlTextureCache::sweep()
+{
+    std::erase_if(_textures, [](const auto& entry) { return entry.first.expired(); });
+}
+
+int GlTextureCache::takeUploadCount()
+{
+    return std::exchange(_uploads, 0);
+}
+
+std::size_t GlTextureCache::bytes() const
+{
+    std::size_t total = 0;
+    for (const auto& entry : _textures)
+        total += entry.second.bytes();
+    return total;
+}
+
+} // namespace vt

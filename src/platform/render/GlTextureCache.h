@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/render/GlTexture.h"
+
+#include <map>
+
+namespace vt {
+
+/// The textures of the bitmaps that have been drawn. It does not keep a bitmap alive.
+class GlTextureCache {
+public:
+    GlTextureCache();
+
+    /// Uploads the bitmap the first time. A white pixel for none.
+    GlTexture& textureOf(const BitmapPtr& bitmap);
+
+    /// Frees the textures whose bitmaps have died.
+    void sweep();
+
+    /// How many uploads there have been since the last call.
+    int takeUploadCount();
+    std::size_t bytes() const;
+
+private:
+    std::map<std::weak_ptr<Bitmap>, GlTexture, std::owner_less<>> _textures;
+    GlTexture _white;
+    int _maxSide = 0;
+    int _uploads = 0;
+};
+
+} // namespace vt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/render/Batches.h"
+
+#include <array>
+
+namespace vt {
+
+/// What the shaders know of a quad's corner. Each group of four is one attribute, in this order.
+struct QuadVertex {
+    static constexpr int ATTRIBUTES = 4;
+    static constexpr int PER_QUAD = 6;
+
+    /// x and y from -1 to 1, and the place in the bitmap.
+    std::array<float, 4> place;
+    /// Premultiplied.
+    std::array<float, 4> color;
+    /// In pixels: x and y from the box's centre, and half the box's width and height.
+    std::array<float, 4> box;
+    /// The corner radius in pixels, and 1 for a silhouette.
+    std::array<float, 4> style;
+};
+
+/// Two triangles for each quad of the batches, in their order.
+std::vector<QuadVertex> verticesOf(const std::vector<Batch>& batches, const DrawList& list);
+
+} // namespace vt
