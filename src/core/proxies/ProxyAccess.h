@@ -12,7 +12,7 @@ class StagesProxy;
 /// Gives the product's mediators, commands and proxies the application's proxies by type. The help, stages and
 /// sprite-sheet proxies are none until start-up has loaded their files.
 class ProxyAccess {
-protected:
+public:
     static ApplicationProxy* getApplicationProxy();
     static FacebookProxy* getFacebookProxy();
     static HelpProxy* getHelpProxy();

@@ -1,0 +1,32 @@
+#include "app/Launcher.h"
+
+#include "app/ClassList.h"
+#include "core/Bootstrap.h"
+#include "core/VTWebPage.h"
+#include "core/mobile/VTMobile.h"
+#include "platform/Runtime.h"
+#include "platform/display/Stage.h"
+
+namespace vt {
+
+namespace {
+
+void makeEntryObject()
+{
+    Stage& stage = Stage::instance();
+    switch (Runtime::current().host().info().edition) {
+    case Edition::WebPage: stage.makeRoot<VTWebPage>(); break;
+    case Edition::Phone: stage.makeRoot<VTMobile>(); break;
+    case Edition::Standalone: throw std::runtime_error("this build has no game module");
+    }
+}
+
+} // namespace
+
+void launch()
+{
+    registerClasses();
+    bootstrap(makeEntryObject);
+}
+
+} // namespace vt

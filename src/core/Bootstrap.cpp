@@ -1,0 +1,50 @@
+#include "core/Bootstrap.h"
+
+#include "core/VTApplication.h"
+#include "platform/Runtime.h"
+#include "platform/display/FontLibrary.h"
+#include "platform/host/IWindow.h"
+#include "platform/load/Definitions.h"
+#include "platform/load/ModuleLoader.h"
+
+namespace vt {
+
+namespace {
+
+constexpr const char* CATALOGUE_URL = "assets/modules/Catalogue.json";
+
+/// The words by which a module's manifest says who needs each of its files.
+std::vector<std::string> moduleTags(IHost& host)
+{
+    const bool isPhone = host.info().edition == Edition::Phone;
+    const double scale = isPhone ? VTApplication::scaleForScreen(host.window().stageWidth()) : 1;
+    std::vector<std::string> tags{isPhone ? "phone" : "web",
+                                  VTApplication::isHighDensity(scale) ? "density2" : "density1"};
+    if (scale > 1)
+        tags.emplace_back("enlarged");
+    return tags;
+}
+
+void registerLoadedFonts()
+{
+    const Definitions& definitions = Definitions::instance();
+    for (const std::string& name : definitions.names(Definition::Kind::Font))
+        FontLibrary::instance().add(name, definitions.bytes(name));
+}
+
+} // namespace
+
+void bootstrap(std::function<void()> makeRoot)
+{
+    const auto onLoaded = [makeRoot = std::move(makeRoot)](const Module&) {
+        registerLoadedFonts();
+        makeRoot();
+    };
+    const auto onFailed = [](const std::string& error) {
+        throw std::runtime_error("Could not load the game's pictures and fonts: " + error);
+    };
+    ModuleLoader::instance().setTags(moduleTags(Runtime::current().host()));
+    ModuleLoader::instance().load(CATALOGUE_URL, {onLoaded, onFailed});
+}
+
+} // namespace vt
