@@ -11,7 +11,7 @@ namespace vt::bake {
 namespace {
 
 constexpr double DEGREE = std::numbers::pi / 180;
-constexpr double LONGEST_BENT_CURVE = 4;
+constexpr double LONGEST_BENT_CURVE = 2.5;
 
 /// A knee that has less than about this far to bend stays nearly straight, instead of snapping.
 constexpr double KNEE_STIFFNESS = 7;
