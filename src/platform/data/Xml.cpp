@@ -11,10 +11,12 @@ namespace {
 
 constexpr std::size_t MAX_XML_DEPTH = 64;
 
-/// The position of the '>' that ends the opening tag at `at`. A quote counts only after '=', where the parser takes it
-/// for one too; anywhere else it is refused, so that the two cannot disagree about where a tag ends.
+/// The position of the '>' that ends the opening tag at `at`. A quote counts only after an attribute's '=', where the
+/// parser takes it for one too; anywhere else it is refused, so that the two cannot disagree about where a tag ends.
 std::size_t endOfTag(std::string_view text, std::size_t at)
 {
+    if (text.substr(at, text.find_first_of(" \t\r\n>", at) - at).find('=') != std::string_view::npos)
+        throw DataError("malformed XML: an element's name holds '='");
     while ((at = text.find_first_of("\"'>", at + 1)) != std::string_view::npos) {
         if (text[at] == '>')
             return at;
