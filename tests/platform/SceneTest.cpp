@@ -1,7 +1,8 @@
+#include "platform/scene/Scene.h"
 #include "platform/data/Xml.h"
 #include "platform/display/Stage.h"
+#include "platform/render/DrawList.h"
 #include "platform/scene/FrameSequence.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/TextureAtlas.h"
 #include "support/RuntimeTest.h"
 
@@ -44,8 +45,9 @@ TEST_F(GpuScene, FramesAreFoundByPrefixAcrossPagesAndKeepTheirTrimmedMargins)
 
 TEST_F(GpuScene, ARegionWithoutANumberOrOffItsPageIsRefused)
 {
-    for (const char* region : {R"(<SubTexture x="0" y="0" width="8"/>)", R"(<SubTexture x="1" y="0" width="8" height="8"/>)",
-             R"(<SubTexture x="0" y="-1" width="8" height="8"/>)"})
+    for (const char* region :
+         {R"(<SubTexture x="0" y="0" width="8"/>)", R"(<SubTexture x="1" y="0" width="8" height="8"/>)",
+          R"(<SubTexture x="0" y="-1" width="8" height="8"/>)"})
         EXPECT_THROW(TextureAtlas(Bitmap::filled(8, 8), atlasOf(region)), DataError) << region;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/display/FontLibrary.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/render/DrawList.h"
 #include "support/RuntimeTest.h"
 
 namespace vt::test {
@@ -53,7 +54,8 @@ TEST_F(Text, LinesBreakBetweenWordsAtLineEndsAndInsideOverlongWords)
 {
     loadFaces();
     const std::pair<const char*, std::size_t> cases[] = {
-        {"", 0}, {"tea tea", 1}, {"tea tea   ", 1}, {"tea tea tea", 2}, {"a\r\nb\n\nc", 4}, {"teateateatea", 2}, {"\xFF", 1}};
+        {"", 0},    {"tea tea", 1}, {"tea tea   ", 1}, {"tea tea tea", 2}, {"a\r\nb\n\nc", 4}, {"teateateatea", 2},
+        {"\xFF", 1}};
     const double width = widthOf("tea tea");
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(TextLayout::of(text, TITLE, width).lines.size(), lines) << text;
@@ -104,7 +106,8 @@ TEST_F(Text, ARangeKeepsItsColourUntilTheTextChanges)
 TEST_F(Text, WhatIsNotAWholeFontIsRefused)
 {
     const std::string file = faceFile(TITLE.font);
-    for (const std::string& bytes : {std::string(), std::string("<html>Not found</html>"), file.substr(0, 20), file.substr(0, file.size() / 2)})
+    for (const std::string& bytes :
+         {std::string(), std::string("<html>Not found</html>"), file.substr(0, 20), file.substr(0, file.size() / 2)})
         EXPECT_THROW(FontLibrary::instance().add("Damaged", bytes), DataError);
 }
 
