@@ -4,6 +4,7 @@
 #include "core/Bootstrap.h"
 #include "core/VTWebPage.h"
 #include "core/mobile/VTMobile.h"
+#include "game/VTGame.h"
 #include "platform/Runtime.h"
 #include "platform/display/Stage.h"
 
@@ -17,7 +18,7 @@ void makeEntryObject()
     switch (Runtime::current().host().info().edition) {
     case Edition::WebPage: stage.makeRoot<VTWebPage>(); break;
     case Edition::Phone: stage.makeRoot<VTMobile>(); break;
-    case Edition::Standalone: throw std::runtime_error("this build has no game module");
+    case Edition::Standalone: stage.makeRoot<VTGame>(); break;
     }
 }
 

@@ -62,7 +62,7 @@ PropData readProp(const ElementReader& element, const Xml& root)
     prop.gridPosition = element.point("grid_pos");
     prop.movable = element.integers("movable", 4);
     prop.route = element.legs("route");
-    prop.radius = element.integer("radius", PropData::USUAL_RADIUS);
+    prop.radius = element.integer("radius", GameConstants::PATROLLER_RADIUS);
     return prop;
 }
 
@@ -121,6 +121,8 @@ GameData::GameData(const Xml& root)
                                  + "): " + error.what());
         }
     }
+    for (const Xml* prop : root.select("props_data/prop"))
+        _propNames.emplace(prop->attribute("linkage"), prop->attribute("display_name"));
     for (const Xml* pickup : root.select("pickups_data/pickup")) {
         _pickupKinds.emplace(pickup->attribute("linkage"),
                              PickupKind{pickup->attribute("display_name"), pickup->attribute("article")});
@@ -135,6 +137,12 @@ const LevelData& GameData::level(int index) const
     if (const Fault* fault = std::get_if<Fault>(&entry))
         throw DataError(*fault);
     return std::get<LevelData>(entry);
+}
+
+std::string GameData::propName(std::string_view linkage) const
+{
+    const auto found = _propNames.find(linkage);
+    return found == _propNames.end() ? std::string() : found->second;
 }
 
 PickupKind GameData::pickupKind(std::string_view linkage) const

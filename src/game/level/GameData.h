@@ -24,6 +24,9 @@ public:
     /// Empty names for an unknown linkage.
     PickupKind pickupKind(std::string_view linkage) const;
 
+    /// The display name; empty for an unknown linkage.
+    std::string propName(std::string_view linkage) const;
+
     const AnimationOffsets& playerAnimations() const { return _playerAnimations; }
 
 private:
@@ -31,6 +34,7 @@ private:
 
     std::vector<std::variant<LevelData, Fault>> _levels;
     std::map<std::string, PickupKind, std::less<>> _pickupKinds;
+    std::map<std::string, std::string, std::less<>> _propNames;
     AnimationOffsets _playerAnimations;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/GameConstants.h"
 #include "platform/base/Geometry.h"
 
 #include <functional>
@@ -62,7 +63,6 @@ enum class Trigger { None, Point, Area, Touch, Custom };
 
 struct PropData {
     static constexpr int NO_GROUP = -1;
-    static constexpr int USUAL_RADIUS = 70;
 
     std::string linkage;
     PropKind kind;
@@ -89,7 +89,7 @@ struct PropData {
 
     /// Each leg is relative to the end of the one before. Only a patrol has any.
     std::vector<Point> route;
-    int radius = USUAL_RADIUS;
+    int radius = GameConstants::PATROLLER_RADIUS;
 
     bool isPatrol() const { return !route.empty(); }
 };

@@ -14,13 +14,11 @@ constexpr double HORIZON_HEIGHT = 988;
 constexpr double NEAR_DEPTH_SQUEEZE = 0.2;
 constexpr double NARROWING_PER_100 = 0.0825;
 constexpr double HALF_SIZE_DEPTH = 2000;
-constexpr double NEAR_EDGE_LIFT = 9;
 
 // The floor hangs from the bottom of a frame that is centred in the scene.
 constexpr double FLOOR_FRAME_HEIGHT = 700;
 constexpr double FLOOR_ABOVE_FRAME = 120;
 
-constexpr double BACKGROUND_HEIGHT = 550;
 constexpr double DENSE_BACKGROUND_LIFT = 500;
 
 } // namespace
@@ -32,7 +30,8 @@ Projection::Projection(const LevelData& level, double sceneWidth, double sceneHe
 {
     _floorOrigin = {std::trunc((sceneWidth - _levelW) / 2),
                     std::trunc(sceneHeight - (sceneHeight - FLOOR_FRAME_HEIGHT) / 2) - FLOOR_ABOVE_FRAME};
-    const double backgroundTop = (sceneHeight - BACKGROUND_HEIGHT) / 2 - (density > 1 ? DENSE_BACKGROUND_LIFT : 0);
+    const double backgroundTop =
+        (sceneHeight - GameConstants::STANDALONE_H) / 2 - (density > 1 ? DENSE_BACKGROUND_LIFT : 0);
     _backgroundOrigin = {_floorOrigin.x + std::trunc(level.scrollMin) * density, std::trunc(backgroundTop)};
     _rowHousesOrigin = {std::trunc(-_levelW / 2.0), backgroundTop};
 }
@@ -40,7 +39,8 @@ Projection::Projection(const LevelData& level, double sceneWidth, double sceneHe
 Point Projection::position2Dto3D(Point position) const
 {
     const double depth = _trueLevelH - position.y;
-    return {x2Dto3D(position.x, depth) + _floorOrigin.x, _floorOrigin.y - y2Dto3D(depth) - NEAR_EDGE_LIFT * _density};
+    return {x2Dto3D(position.x, depth) + _floorOrigin.x,
+            _floorOrigin.y - y2Dto3D(depth) - GameConstants::WALL_HEIGHT * _density};
 }
 
 double Projection::x2Dto3D(double x, double depth) const

@@ -21,6 +21,9 @@ public:
     int levelH() const { return _trueLevelH * _density; }
     int trueLevelH() const { return _trueLevelH; }
 
+    /// The level's rectangle in level units.
+    Rect floorPlan() const { return {0, 0, static_cast<double>(_levelW) / _density, static_cast<double>(_trueLevelH)}; }
+
     /// From level units to the maze's pixels.
     Point position2Dto3D(Point position) const;
 

@@ -98,6 +98,12 @@ std::vector<Pixel> GlRenderer::drawOffscreen(const DrawList& list)
     return pixels;
 }
 
+std::string GlRenderer::driverDescription() const
+{
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
 RenderStatistics GlRenderer::statistics() const
 {
     return _statistics;

@@ -27,6 +27,9 @@ public:
     virtual std::vector<Pixel> drawOffscreen(const DrawList& list) = 0;
 
     virtual RenderStatistics statistics() const = 0;
+
+    /// What the graphics driver calls itself.
+    virtual std::string driverDescription() const = 0;
 };
 
 } // namespace vt

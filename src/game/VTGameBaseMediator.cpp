@@ -1,0 +1,43 @@
+#include "game/VTGameBaseMediator.h"
+
+#include "game/VTGameProxy.h"
+
+namespace vt {
+
+double VTGameBaseMediator::appWidth() const
+{
+    auto* proxy = facade().retrieveProxy<VTGameProxy>();
+    return proxy ? proxy->model().appW : GameConstants::STANDALONE_W;
+}
+
+double VTGameBaseMediator::appHeight() const
+{
+    auto* proxy = facade().retrieveProxy<VTGameProxy>();
+    return proxy ? proxy->model().appH : GameConstants::STANDALONE_H;
+}
+
+std::shared_ptr<TextField> VTGameBaseMediator::addTextField(const TextFieldParams& params)
+{
+    std::shared_ptr<TextField> field;
+    const Subscription listener = facade().observe(
+        params.responseName, [&](const Notification& answer) { field = answer.body(params.responseName); });
+    sendNotification(GameNotifications::ADD_TEXT_FIELD, params);
+    if (!field)
+        throw std::logic_error("the text overlay is not running");
+    return field;
+}
+
+std::string VTGameBaseMediator::getTutorialText(std::string_view id) const
+{
+    return getCopy("tutorial", id);
+}
+
+GameModel& VTGameBaseMediator::gameModel() const
+{
+    auto* proxy = facade().retrieveProxy<VTGameProxy>();
+    if (!proxy)
+        throw std::logic_error("the game module is not running");
+    return proxy->model();
+}
+
+} // namespace vt

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/mediators/VTMediator.h"
+#include "game/GameModel.h"
+#include "game/GameNotifications.h"
+
+namespace vt {
+
+/// The base of the game's mediators.
+class VTGameBaseMediator : public VTMediator {
+public:
+    using VTMediator::VTMediator;
+
+    /// The scene's size in pixels.
+    double appWidth() const;
+    double appHeight() const;
+
+    /// Asks the overlay for a native field, and gives the one with which it answers.
+    static std::shared_ptr<TextField> addTextField(const TextFieldParams& params);
+
+    std::string getTutorialText(std::string_view id) const;
+
+protected:
+    /// It exists from the making of the scene's root until its release.
+    GameModel& gameModel() const;
+};
+
+} // namespace vt

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/ui/AppMetrics.h"
+#include "platform/display/Sprite.h"
+#include "platform/scene/Image.h"
+
+namespace vt {
+
+/// The base of every display object of the GPU scene.
+class VTGameUI : public Sprite, public AppMetrics {
+public:
+    /// Takes it off its parent. Subclasses also end what they have going.
+    virtual void release() { removeFromParent(); }
+
+    /// Whether the game is drawn with its double-sized art, and the factor of screen lengths that follows.
+    static bool isRetina();
+    static int density() { return isRetina() ? 2 : 1; }
+
+    /// At the screen's density. These throw DataError for a picture that the atlas lacks.
+    static Texture getPropTexture(const std::string& linkage);
+    static Texture getPickupTexture(const std::string& linkage);
+    static Texture getHUDTexture(const std::string& name);
+
+protected:
+    void construct() override;
+
+    /// Making the object runs these two, in this order. Overrides of the first call the base first.
+    virtual void initialize();
+    virtual void buildInterface() { }
+
+    /// Runs once, when the object first joins the scene.
+    virtual void initializeStage() { }
+
+    std::shared_ptr<Image> addImage(Texture texture, Point topLeft = {});
+
+    /// Puts its bottom centre on the origin, moved by the offset.
+    static void standOnOrigin(Image& image, Point offset = {});
+
+private:
+    Subscription _firstArrival;
+};
+
+} // namespace vt

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/VTGameUI.h"
+#include "game/level/LevelData.h"
+
+namespace vt {
+
+class FrameSequence;
+class TextureAtlas;
+
+/// A figure that plays named actions from a sprite sheet, at 30 frames a second of wall-clock time. It stands on its
+/// origin and is drawn facing right. An action loops until another replaces it.
+class Character : public VTGameUI {
+public:
+    enum class Interrupt { AfterCurrentLoop, Now };
+
+    /// Throws DataError when the sheet has not been built.
+    Character(std::string_view sheet, AnimationOffsets offsets);
+
+    void release() override;
+
+    /// Asking for the action that is playing does not restart it. One without frames is logged and not played.
+    /// Either way a stopped figure goes on.
+    void play(std::string_view action, Interrupt interrupt = Interrupt::Now);
+
+    /// Holds the frame that is showing.
+    void stop() { _frameEvents.cancel(); }
+    void resume();
+
+    const std::string& currentAction() const { return _action; }
+    int currentFrame() const;
+
+private:
+    void begin(std::string action);
+    void step();
+
+    std::string _sheet;
+    std::shared_ptr<const TextureAtlas> _atlas;
+    AnimationOffsets _offsets;
+
+    std::string _action;
+    std::string _nextAction;
+    std::shared_ptr<FrameSequence> _clip;
+
+    double _timeCounter = 0;
+    double _lastFrameTime = 0;
+    Subscription _frameEvents;
+};
+
+} // namespace vt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/hud/HudPanel.h"
+
+namespace vt {
+
+/// Shows the tutorial's current instruction, in the corner that the step asks for.
+class TutorialPopup : public HudPanel {
+public:
+    TutorialPopup();
+
+    /// Takes the step's text and place at once, and fades in.
+    void showStep(const TutorialStepModel& step);
+    void fadeOut();
+    void hide();
+
+    void setAlpha(double alpha) override;
+    void setVisible(bool visible) override;
+
+    const TextField& label() const { return *_label; }
+
+protected:
+    void buildInterface() override;
+
+private:
+    void fadeTo(double alpha);
+
+    std::shared_ptr<TextField> _label;
+};
+
+} // namespace vt

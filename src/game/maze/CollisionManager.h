@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/maze/MovementTest.h"
+
+#include <memory>
+
+namespace vt {
+
+class CollisionManagerMediator;
+
+/// Moves the heroine, in level units, and keeps her out of walls and blocking props.
+class CollisionManager {
+public:
+    CollisionManager();
+
+    void release();
+
+    void init(const CollisionMap& walls, Point start);
+    void refreshBounds(const CollisionMap& compositeBounds) { _collisionMap = compositeBounds; }
+
+    /// `seconds` is the frame's whole step. Gives her new position.
+    Point movePlayer(Point displacement, double seconds);
+    void warpPlayer(Point position);
+    Point playerPosition() const;
+
+    /// Whether one point can be seen from the other.
+    bool lineBetween(Point from, Point to, bool includeProps = true) const;
+
+    const CollisionMap& wallsMap() const { return _wallsMap; }
+    /// The walls and the props that block.
+    const CollisionMap& collisionMap() const { return _collisionMap; }
+
+private:
+    std::shared_ptr<CollisionManagerMediator> _mediator;
+    CollisionMap _wallsMap;
+    CollisionMap _collisionMap;
+    MovementTest _movementTest;
+};
+
+} // namespace vt

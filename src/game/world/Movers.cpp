@@ -1,0 +1,89 @@
+#include "game/world/Movers.h"
+
+#include "game/maze/CollisionManager.h"
+#include "game/script/StageLogic.h"
+#include "game/world/VTGameWorldMediator.h"
+
+namespace vt {
+
+Movers::Movers(ActorLayer& actors, const Projection& projection, const Hand& hand, VTGameWorldMediator& mediator)
+    : _actors(actors)
+    , _projection(projection)
+    , _hand(hand)
+    , _mediator(mediator)
+{
+}
+
+void Movers::add(Prop& prop)
+{
+    _actors.addMover(prop);
+    if (auto* projectile = dynamic_cast<ProjectileProp*>(&prop))
+        _activeProjectile = projectile;
+}
+
+void Movers::remove(Prop& prop)
+{
+    // A walk ends between two passes, and its last step must still be shown.
+    if (_actors.isMover(prop))
+        redraw(prop);
+    _actors.removeMover(prop);
+    if (dynamic_cast<ProjectileProp*>(&prop))
+        _activeProjectile = nullptr;
+}
+
+void Movers::update(double seconds, const CollisionManager& collisions, StageLogic& script)
+{
+    // Hits add and remove movers on the way.
+    const PropList movers = _actors.movers();
+    for (auto mover = movers.rbegin(); mover != movers.rend(); ++mover) {
+        Prop& prop = **mover;
+        if (!_actors.isMover(prop))
+            continue;
+
+        redraw(prop);
+        if (auto* patrol = dynamic_cast<PatrollingProp*>(&prop)) {
+            patrol->update(seconds);
+            testCatch(*patrol, collisions);
+            testHit(*patrol, script);
+        } else if (auto* projectile = dynamic_cast<ProjectileProp*>(&prop)) {
+            projectile->update();
+        }
+    }
+}
+
+void Movers::disableBrother(std::string_view linkage, std::string_view action)
+{
+    for (const auto& mover : _actors.movers()) {
+        if (auto* patrol = dynamic_cast<PatrollingProp*>(mover.get()); patrol && patrol->linkage() == linkage)
+            patrol->disableThreat(action);
+    }
+}
+
+void Movers::redraw(Prop& prop)
+{
+    prop.project(_projection);
+    _actors.restack(prop);
+}
+
+void Movers::testCatch(const PatrollingProp& patrol, const CollisionManager& collisions)
+{
+    const Point heroine = collisions.playerPosition();
+    if (!patrol.threatDisabled() && (heroine - patrol.anchor()).length() < patrol.radius()
+        && collisions.lineBetween(patrol.anchor(), heroine))
+        _mediator.handleCaughtByPatrol(patrol.linkage(), _hand.heldPickup());
+}
+
+void Movers::testHit(PatrollingProp& patrol, StageLogic& script)
+{
+    if (!_activeProjectile || (_activeProjectile->anchor() - patrol.anchor()).length() >= patrol.radius())
+        return;
+
+    ProjectileProp& projectile = *_activeProjectile;
+    if (patrol.hitWithProjectile(projectile))
+        _mediator.playHitSounds(projectile.linkage());
+    script.handleProjectileCollision(patrol, projectile);
+    remove(projectile);
+    projectile.vanish();
+}
+
+} // namespace vt
