@@ -31,7 +31,7 @@ struct CatalogueRow {
     bool overridesDefault;
 };
 
-constexpr CatalogueRow CATALOGUES[]{
+constexpr auto CATALOGUES = std::to_array<CatalogueRow>({
     {CommonImages::NAMES, AssetType::BITMAP_ASSET, true},
     {Buttons::NAMES, AssetType::BITMAP_ASSET, true},
     {Welcome::NAMES, AssetType::BITMAP_ASSET, true},
@@ -45,7 +45,7 @@ constexpr CatalogueRow CATALOGUES[]{
     {Fink::NAMES, AssetType::FONT_ASSET, true},
     {HelveticaRounded::NAMES, AssetType::FONT_ASSET, true},
     {GameMusic::NAMES, AssetType::SOUND_ASSET, false},
-};
+});
 
 constexpr std::array ONLY_IN_A_WEB_PAGE{Welcome::FACEBOOK_HINT,  Welcome::GUEST_HINT,          Welcome::IOS_BUTTON,
                                         Welcome::ANDROID_BUTTON, LevelComplete::FACEBOOK_HINT, Loading::LOADING_FRAME2,
@@ -55,12 +55,16 @@ constexpr std::array WITHOUT_A_LARGE_VARIANT{LevelImages::LOCKED, LevelImages::S
                                              Game::LEVEL_2_STYLE, Game::LEVEL_3_STYLE,      Game::LEVEL_4_STYLE};
 
 /// The three cards of a venue show one picture.
-constexpr std::pair<std::string_view, std::string_view> SHARED_FILES[]{
-    {LevelImages::STAGE12, LevelImages::STAGE11}, {LevelImages::STAGE13, LevelImages::STAGE11},
-    {LevelImages::STAGE22, LevelImages::STAGE21}, {LevelImages::STAGE23, LevelImages::STAGE21},
-    {LevelImages::STAGE32, LevelImages::STAGE31}, {LevelImages::STAGE33, LevelImages::STAGE31},
-    {LevelImages::STAGE42, LevelImages::STAGE41}, {LevelImages::STAGE43, LevelImages::STAGE41},
-};
+constexpr auto SHARED_FILES = std::to_array<std::pair<std::string_view, std::string_view>>({
+    {LevelImages::STAGE12, LevelImages::STAGE11},
+    {LevelImages::STAGE13, LevelImages::STAGE11},
+    {LevelImages::STAGE22, LevelImages::STAGE21},
+    {LevelImages::STAGE23, LevelImages::STAGE21},
+    {LevelImages::STAGE32, LevelImages::STAGE31},
+    {LevelImages::STAGE33, LevelImages::STAGE31},
+    {LevelImages::STAGE42, LevelImages::STAGE41},
+    {LevelImages::STAGE43, LevelImages::STAGE41},
+});
 
 bool isListed(NameTable table, std::string_view name)
 {
