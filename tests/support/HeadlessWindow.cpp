@@ -6,6 +6,14 @@ void HeadlessWindow::setSize(int width, int height)
 {
     _width = width;
     _height = height;
+    if (std::exchange(_surface, nullptr))
+        enableDrawing();
+}
+
+void HeadlessWindow::enableDrawing()
+{
+    if (!_surface)
+        _surface = std::make_unique<OffscreenSurface>(_width, _height);
 }
 
 bool HeadlessWindow::turn(Orientation after)

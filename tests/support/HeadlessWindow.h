@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/IWindow.h"
+#include "support/OffscreenSurface.h"
 
 #include <utility>
 
@@ -12,12 +13,15 @@ public:
     int stageWidth() const override { return _width; }
     int stageHeight() const override { return _height; }
     Rect viewport() const override { return {0, 0, static_cast<double>(_width), static_cast<double>(_height)}; }
-    IRenderer* renderer() override { return nullptr; }
+    IRenderer* renderer() override { return _surface ? &_surface->renderer() : nullptr; }
     std::vector<Input> takeInput() override { return std::exchange(_input, {}); }
     void setCursor(Cursor cursor) override { _cursor = cursor; }
 
     /// Before the stage is made.
     void setSize(int width, int height);
+
+    /// From now on the window has the real renderer.
+    void enableDrawing();
 
     /// The next tick takes it.
     void push(const Input& input) { _input.push_back(input); }
@@ -32,6 +36,7 @@ private:
     int _height = 550;
     std::vector<Input> _input;
     Cursor _cursor = Cursor::Arrow;
+    std::unique_ptr<OffscreenSurface> _surface;
 };
 
 } // namespace vt::test

@@ -1,5 +1,8 @@
 #include "support/RuntimeTest.h"
 
+#include "platform/render/IRenderer.h"
+#include "support/Png.h"
+
 namespace vt::test {
 
 namespace {
@@ -119,6 +122,18 @@ void RuntimeTest::tap(Point position)
 {
     touchDown(position);
     touchUp(position);
+}
+
+BitmapPtr RuntimeTest::drawFrame()
+{
+    host.window().enableDrawing();
+    runtime().draw();
+    return host.window().renderer()->readFrame();
+}
+
+void RuntimeTest::screenshot(const std::string& pngPath)
+{
+    writePng(*drawFrame(), pngPath);
 }
 
 } // namespace vt::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Runtime.h"
+#include "platform/display/Bitmap.h"
 #include "support/HeadlessHost.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,11 @@ protected:
     void touchMove(Point position);
     void touchUp(Point position);
     void tap(Point position);
+
+    /// Draws the stage with the real renderer. Snapshots that the game took before the window's drawing was enabled,
+    /// by this or by the test, stay blank.
+    BitmapPtr drawFrame();
+    void screenshot(const std::string& pngPath);
 
     HeadlessHost host;
 

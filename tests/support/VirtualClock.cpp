@@ -1,5 +1,7 @@
 #include "support/VirtualClock.h"
 
+#include "hosts/common/SystemClock.h"
+
 #include <cmath>
 #include <ctime>
 
@@ -16,8 +18,7 @@ DateTime VirtualClock::localTime() const
     const std::time_t seconds = now / 1000;
     std::tm parts{};
     gmtime_r(&seconds, &parts);
-    return {parts.tm_year + 1900,        parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec,
-            static_cast<int>(now % 1000)};
+    return dateTimeOf(parts, static_cast<int>(now % 1000));
 }
 
 void VirtualClock::setLocalTime(const DateTime& time)

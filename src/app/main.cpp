@@ -1,0 +1,7 @@
+#include "app/Launcher.h"
+#include "hosts/RunHost.h"
+
+int main()
+{
+    return vt::runHost(vt::launch);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "hosts/browser/ScriptValue.h"
+#include "hosts/common/FittedWindow.h"
+#include "platform/render/GlRenderer.h"
+
+namespace vt {
+
+/// The page's canvas, with a WebGL 2 context.
+class CanvasWindow : public FittedWindow {
+public:
+    /// Throws std::runtime_error without WebGL 2.
+    CanvasWindow(ScriptValue bridge, bool isTouchScreen);
+
+    IRenderer* renderer() override;
+    std::vector<Input> takeInput() override;
+    void setCursor(Cursor cursor) override;
+
+    /// Asks the game about a turn of the device. A page cannot refuse one, so it turns the canvas back instead.
+    void deliver();
+
+private:
+    ScreenSize surfaceSize() const override;
+
+    ScriptValue _bridge;
+    std::unique_ptr<GlRenderer> _renderer;
+};
+
+} // namespace vt

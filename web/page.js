@@ -1,0 +1,113 @@
+// Starts the game in the page and drives its frames. The program reaches the browser through the Page made here.
+
+import { HttpBridge, download } from "./bridges/http.js";
+import { LinkBridge } from "./bridges/link.js";
+import { SocialBridge } from "./bridges/social.js";
+import { SoundBridge } from "./bridges/sound.js";
+import { StorageBridge } from "./bridges/storage.js";
+import { WindowBridge } from "./bridges/window.js";
+
+const NO_WEBGL = "Vostrand needs WebGL 2, which this browser does not offer or has turned off.";
+const STOPPED = "Sorry, Vostrand has run into a problem. Reload the page to try again.";
+
+class Page {
+  edition = document.body.dataset.edition;
+  locale = navigator.language ?? "";
+  address = location.href;
+  settings = "null";
+
+  window = new WindowBridge(document.getElementById("stage"));
+  http = new HttpBridge();
+  sound = new SoundBridge();
+  storage = new StorageBridge();
+  link = new LinkBridge();
+  social = new SocialBridge();
+
+  #hasFailed = false;
+
+  async start() {
+    if (!hasWebGl2()) return this.fail("WebGL 2 is missing", NO_WEBGL);
+    this.window.canvas.addEventListener("webglcontextlost", () => this.fail("the WebGL context was lost"));
+
+    const [program] = await Promise.all([loadProgram(this), this.#loadSettings()]);
+    program.callMain();
+  }
+
+  async #loadSettings() {
+    const settings = await downloadSettings();
+    this.settings = JSON.stringify(settings);
+    if (this.edition === "page" && settings?.SocialSdkUrl) await this.social.load(settings.SocialSdkUrl);
+  }
+
+  drive(run) {
+    const refresh = (now) => {
+      this.#guarded(() => {
+        this.window.fitCanvas();
+        run.refresh(now);
+        requestAnimationFrame(refresh);
+      });
+    };
+    requestAnimationFrame(refresh);
+
+    // A hidden page gets no frames, so the game hears of these at once.
+    const setActive = (isActive) => this.#guarded(() => run.setActive(isActive));
+    addEventListener("focus", () => setActive(true));
+    addEventListener("blur", () => setActive(false));
+    document.addEventListener("visibilitychange", () => setActive(!document.hidden));
+  }
+
+  #guarded(work) {
+    try {
+      if (!this.#hasFailed) work();
+    } catch (error) {
+      this.fail(error);
+    }
+  }
+
+  print(line) {
+    console.log(line);
+  }
+
+  askName() {
+    return prompt("Your name for the leaderboards:")?.trim() ?? "";
+  }
+
+  firstScreenShown() {
+    if (this.#hasFailed) return;
+    document.body.dataset.state = "running";
+    this.window.noticeOrientation();
+  }
+
+  fail(reason, message = STOPPED) {
+    console.error("Vostrand has to stop:", reason);
+    this.#hasFailed = true;
+    this.sound.close();
+    document.getElementById("message").textContent = message;
+    document.body.dataset.state = "failed";
+  }
+}
+
+function hasWebGl2() {
+  const context = document.createElement("canvas").getContext("webgl2");
+  context?.getExtension("WEBGL_lose_context")?.loseContext();
+  return Boolean(context);
+}
+
+async function loadProgram(page) {
+  const { default: instantiate } = await import("./vostrand.js");
+  return instantiate({ page, noInitialRun: true });
+}
+
+// Null without a usable settings file; the game then runs without its outside services.
+async function downloadSettings() {
+  try {
+    const { status, body } = await download("settings.json");
+    return status === 200 ? JSON.parse(new TextDecoder().decode(body)) : null;
+  } catch {
+    console.error("settings.json could not be read");
+    return null;
+  }
+}
+
+const page = new Page();
+page.start().catch((error) => page.fail(error));
