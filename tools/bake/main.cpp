@@ -4,6 +4,7 @@
 #include "bake/common/Runner.h"
 #include "bake/modules/ModuleJobs.h"
 #include "bake/pictures/PictureJobs.h"
+#include "bake/rooms/RoomJobs.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -18,6 +19,7 @@ int main()
         // The slowest kinds come first, so that the cores finish together.
         Plan plan;
         addCastJobs(plan);
+        addRoomJobs(plan);
         addAtlasJobs(plan);
         addPictureJobs(plan);
         addModuleJobs(plan);

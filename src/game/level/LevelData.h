@@ -23,6 +23,13 @@ struct WallData {
     Rect area;
     /// How the room painter draws it; the game does not care.
     std::string kind;
+
+    /// What it blocks at density 1.
+    Rect footprint() const
+    {
+        return {area.x, area.y, area.width < THINNEST ? THINNEST : area.width,
+                area.height < THINNEST ? THINNEST : area.height};
+    }
 };
 
 /// A rug, mat or zone, which only the room painter reads.
