@@ -39,7 +39,9 @@ class Page {
     if (this.edition === "page" && settings?.SocialSdkUrl) await this.social.load(settings.SocialSdkUrl);
   }
 
-  drive(run) {
+  drive(lentRun) {
+    // The handle that the program passes dies with this call.
+    const run = lentRun.clone();
     const refresh = (now) => {
       this.#guarded(() => {
         this.window.fitCanvas();
@@ -79,7 +81,7 @@ class Page {
   }
 
   fail(reason, message = STOPPED) {
-    console.error("Vostrand has to stop:", reason);
+    console.error("Vostrand has to stop:", reason?.stack ?? reason);
     this.#hasFailed = true;
     this.sound.close();
     document.getElementById("message").textContent = message;

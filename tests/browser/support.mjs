@@ -37,8 +37,9 @@ export async function openSite(site = "site") {
 }
 
 /** Waits until the page is "running" or has "failed". */
-export function reachState(page, state) {
-  return page.waitForSelector(`body[data-state="${state}"]`, { state: "attached" });
+export async function reachState(page, state) {
+  const body = await page.waitForSelector(`body[data-state="${state}"], body[data-state="failed"]`, { state: "attached" });
+  if ((await body.getAttribute("data-state")) !== state) throw new Error(`The page failed:\n${page.log.join("\n")}`);
 }
 
 // page.log holds the console's lines; page.logged(text) waits for the next that contains the text, and gives it.
