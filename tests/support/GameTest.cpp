@@ -84,11 +84,16 @@ void GameTest::startPlay()
 
 void GameTest::reload(int index)
 {
+    beginReload(index);
+    requireLoad();
+    startPlay();
+}
+
+void GameTest::beginReload(int index)
+{
     forgetHeard();
     selectStage(index);
     facade().sendNotification(Notifications::START_GAME);
-    requireLoad();
-    startPlay();
 }
 
 void GameTest::releaseModule()

@@ -26,14 +26,17 @@ protected:
     void play(const StageChoice& choice = {});
 
     /// The steps of that: starting the application; making the module; waiting until its stage is assembled and has
-    /// its background (false for "GameFailed"); and "LevelReady".
+    /// its background (false, or a throw, for "GameFailed"); and "LevelReady".
     void startApplication(const StageChoice& choice);
     void hostModule();
     [[nodiscard]] bool awaitLoad();
+    void requireLoad();
     void startPlay();
 
     /// Plays another stage, or the same again, in the running module.
     void reload(int index);
+    /// Only the "StartGame" of that.
+    void beginReload(int index);
     void releaseModule();
 
     void pauseGame() { facade().sendNotification(Notifications::PAUSE_GAME); }
@@ -75,7 +78,6 @@ protected:
 
 private:
     static void selectStage(int index);
-    void requireLoad();
 
     std::weak_ptr<VTGame> _game;
 };

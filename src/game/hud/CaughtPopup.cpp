@@ -22,7 +22,7 @@ struct CaughtText {
 };
 
 constexpr CaughtText CAUGHT_TITLE{GameNotifications::REFERENCE_CAUGHT_TITLE_FIELD, 30, 0xFFFFFF, 0, 230, 259, false};
-constexpr CaughtText CAUGHT_BODY{GameNotifications::REFERENCE_CAUGHT_BODY_FIELD, 22, 0xA6968E, 75, 278, 307, true};
+constexpr CaughtText CAUGHT_BODY{GameNotifications::REFERENCE_CAUGHT_BODY_FIELD, 22, 0xA6968E, 75, 286, 307, true};
 constexpr double CAUGHT_TEXT_HEIGHT = 100;
 /// The native texts wait above the screen.
 constexpr double NATIVE_WAITING_Y = -400;

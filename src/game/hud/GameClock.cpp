@@ -9,8 +9,8 @@ namespace {
 constexpr double CLOCK_TOP = 10;
 constexpr Color CLOCK_COLOR = 0x009AC9;
 constexpr int CLOCK_TEXT_SIZE = 30;
-constexpr Rect CLOCK_SCENE_TEXT{43, -5, 100, 60};
-constexpr Rect CLOCK_NATIVE_TEXT{43, 4, 100, 60};
+constexpr Rect CLOCK_SCENE_TEXT{43, -2, 100, 60};
+constexpr Rect CLOCK_NATIVE_TEXT{43, 8, 100, 60};
 constexpr int SECONDS_A_MINUTE = 60;
 
 } // namespace

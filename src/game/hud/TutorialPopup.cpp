@@ -14,8 +14,7 @@ constexpr double TUTORIAL_BOTTOM_MARGIN = 85;
 constexpr Point BULB_POSITION{15, 32};
 constexpr Color TUTORIAL_COLOR = 0x009AC9;
 constexpr int TUTORIAL_TEXT_SIZE = 30;
-constexpr Point TUTORIAL_SCENE_TEXT{92, 4};
-constexpr Point TUTORIAL_NATIVE_TEXT{92, 6};
+constexpr Point TUTORIAL_TEXT_POSITION{92, 4};
 /// By how much the text's box is smaller than the background.
 constexpr Point TUTORIAL_TEXT_MARGINS{98, 6};
 
@@ -34,7 +33,8 @@ void TutorialPopup::buildInterface()
     const Rect box{0, 0, width() - TUTORIAL_TEXT_MARGINS.x * d, height() - TUTORIAL_TEXT_MARGINS.y * d};
     _label = addText(
         {GameNotifications::REFERENCE_TUTORIAL_FIELD, TUTORIAL_TEXT_SIZE * d, TUTORIAL_COLOR, box, TextAlign::Left},
-        box.translated(TUTORIAL_SCENE_TEXT));
+        box.translated(TUTORIAL_TEXT_POSITION));
+    _label->setCenteredVertically(true);
     hide();
 }
 
@@ -44,11 +44,11 @@ void TutorialPopup::showStep(const TutorialStepModel& step)
         setX(stageWidth() - width() - TUTORIAL_EDGE_MARGIN);
     else
         setX(step.displayAtBottom ? TUTORIAL_EDGE_MARGIN : halve(stageWidth() - width()));
-    setY(step.displayAtBottom ? stageHeight() - height() - TUTORIAL_BOTTOM_MARGIN : TUTORIAL_EDGE_MARGIN);
+    setY(step.displayAtBottom ? stageHeight() - height() - TUTORIAL_BOTTOM_MARGIN * density() : TUTORIAL_EDGE_MARGIN);
 
     _label->setText(step.body);
     if (isMobile())
-        _label->setPosition(position() + TUTORIAL_NATIVE_TEXT * density());
+        _label->setPosition(position() + TUTORIAL_TEXT_POSITION * density());
     fadeTo(1);
 }
 
