@@ -42,6 +42,8 @@ PropData readProp(const ElementReader& element, const Xml& root)
     PropData prop;
     prop.linkage = element.text("linkage");
     prop.kind = readPropKind(element, root);
+    if (const std::optional<Rect> ownRect = element.rectangle("blocking_rect"))
+        prop.kind.blockingRect = ownRect;
     prop.anchor = element.point("x", "y");
 
     prop.trigger = readTrigger(element);

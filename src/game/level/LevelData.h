@@ -56,7 +56,7 @@ struct PickupKind {
 /// What all props of one linkage share.
 struct PropKind {
     std::string displayName;
-    /// Relative to the prop's anchor.
+    /// Relative to the prop's anchor. A prop may give its own, so that a blocker fits the gap that it shuts.
     std::optional<Rect> blockingRect;
     bool isProjectile = false;
     AnimationOffsets animations;
