@@ -128,7 +128,7 @@ void TestScene::addShapes()
 
 void TestScene::addTexts()
 {
-    addLabel(*this, {30, 140, 440, 63}, {TITLE_FACE, 47, ORANGE, TextAlign::Center, -1}, "Vostrand: AWAY, gypsy!")
+    addLabel(*this, {30, 140, 440, 63}, {TITLE_FACE, 47, ORANGE, TextAlign::Center, -1}, "AWAY, Play Again!")
         ->setShadow(DropShadow{2, 90, 0xFFFFFF});
     addLabel(*this, {30, 212, 440, 35}, {TITLE_FACE, 26, 0x8E7E77}, "Zoë’s rank is #12 · Привет")
         ->setRangeColor(0x000000, 17, 20);

@@ -1,0 +1,135 @@
+#include "browser/scene/TestScene.h"
+#include "platform/display/Painter.h"
+#include "platform/display/Stage.h"
+#include "platform/render/IRenderer.h"
+#include "platform/scene/Image.h"
+#include "support/Png.h"
+#include "support/RuntimeTest.h"
+
+namespace vt::test {
+
+namespace {
+
+constexpr Color RED = 0xFF0000;
+constexpr Color GREEN = 0x00FF00;
+
+class Rendering : public RuntimeTest {
+protected:
+    Rendering() { host.window().enableDrawing(); }
+
+    IRenderer& renderer() { return *host.window().renderer(); }
+
+    static std::shared_ptr<Image> addImage(const BitmapPtr& bitmap, Point position)
+    {
+        auto image = Stage::instance().addChild(make<Image>(Texture(bitmap)));
+        image->setPosition(position);
+        return image;
+    }
+};
+
+testing::AssertionResult shows(const Bitmap& picture, int x, int y, Color color)
+{
+    const Pixel found = picture.pixel(x, y);
+    const Pixel wanted = Pixel::of(color);
+    const auto isNear = [&](std::uint8_t Pixel::*channel) { return std::abs(found.*channel - wanted.*channel) <= 2; };
+    if (isNear(&Pixel::red) && isNear(&Pixel::green) && isNear(&Pixel::blue) && isNear(&Pixel::alpha))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "found " << testing::PrintToString(found);
+}
+
+} // namespace
+
+// The browser's test runs this one for the picture that it leaves.
+TEST_F(Rendering, TheTestSceneShowsEveryKindOfDrawing)
+{
+    Stage::instance().makeRoot<TestScene>();
+    ASSERT_TRUE(advanceUntil([this] { return host.hasShownFirstScreen(); }));
+    const BitmapPtr frame = drawFrame();
+    writePng(*frame, testing::TempDir() + "vostrand-scene.png");
+
+    const struct {
+        const char* what;
+        int x;
+        int y;
+        Color color;
+    } probes[] = {
+        {"a solid box", 40, 40, 0xF08A24},
+        {"a translucent box over it", 100, 75, 0x609487},
+        {"beside its rounded corner", 81, 56, 0xF08A24},
+        {"a repeated fill", 260, 68, 0xFFF6E0},
+        {"an edge-continued fill", 425, 35, 0x4A3830},
+        {"a brightened nine-slice", 690, 75, 0xFFA62B},
+        {"inside a clip", 300, 360, 0x009AC9},
+        {"the sky outside it", 356, 360, 0xA5D7E7},
+        {"a trimmed atlas frame", 152, 505, 0x009AC9},
+    };
+    for (const auto& probe : probes)
+        EXPECT_TRUE(shows(*frame, probe.x, probe.y, probe.color)) << probe.what;
+}
+
+TEST_F(Rendering, AShadowIsTheOutlineInItsOwnColourAndFallsTheSameWayWhenMirrored)
+{
+    const auto image = addImage(Bitmap::generate(20, 20, [](int x, int) { return Pixel::of(RED, x < 10); }), {100, 100});
+    image->setScaleX(-1);
+    image->setShadow(DropShadow{5, 0, GREEN, 0.5});
+
+    const BitmapPtr frame = drawFrame();
+    EXPECT_TRUE(shows(*frame, 97, 110, RED));
+    EXPECT_TRUE(shows(*frame, 102, 110, 0x008000));
+    EXPECT_TRUE(shows(*frame, 87, 110, 0x000000));
+}
+
+TEST_F(Rendering, QuadsShareDrawCallsUnlessThatWouldChangeWhatIsOnTop)
+{
+    const std::array pages{Bitmap::filled(10, 10, Pixel::of(RED)), Bitmap::filled(10, 10, Pixel::of(GREEN))};
+    for (int i = 0; i < 20; ++i)
+        addImage(pages.at(i % 2), {20.0 * i, 0});
+    drawFrame();
+    EXPECT_EQ(renderer().statistics().drawCalls, 2);
+
+    addImage(pages[0], {25, 0});
+    EXPECT_TRUE(shows(*drawFrame(), 27, 5, RED));
+}
+
+TEST_F(Rendering, ABitmapIsUploadedOnceWhenItComesIntoViewAndFreedWhenItDies)
+{
+    const auto afterFrame = [this] {
+        drawFrame();
+        return std::pair(renderer().statistics().uploads, static_cast<int>(renderer().statistics().textureBytes));
+    };
+    const auto image = addImage(Bitmap::filled(10, 10), {-10, 0});
+    EXPECT_EQ(afterFrame(), std::pair(0, 0));
+    image->setX(-5);
+    EXPECT_EQ(afterFrame(), std::pair(1, 400));
+    EXPECT_EQ(afterFrame(), std::pair(0, 400));
+    image->setTexture({});
+    EXPECT_EQ(afterFrame(), std::pair(0, 0));
+}
+
+TEST_F(Rendering, ASnapshotIsUprightFromTheNodesOwnOrigin)
+{
+    const auto page = make<Sprite>();
+    page->graphics().drawRect({0, 0, 50, 10}, Fill::solid(RED));
+    page->setPosition(300, 300);
+
+    const BitmapPtr snapshot = Bitmap::snapshot(*page, 20, 30);
+    EXPECT_TRUE(shows(*snapshot, 19, 0, RED));
+    EXPECT_EQ(snapshot->pixel(0, 29), Pixel{});
+}
+
+TEST_F(Rendering, AClipHoldsInAScaledViewportBetweenBars)
+{
+    const auto image = make<Image>(Texture(Bitmap::filled(100, 100, Pixel::of(RED))));
+    image->setClipRect(Rect{10, 5, 20, 20});
+    DrawList list{200, 100};
+    image->paint(Painter(list, 2));
+    renderer().drawFrame(list, {380, 225, 200, 100});
+
+    const BitmapPtr frame = renderer().readFrame();
+    EXPECT_TRUE(shows(*frame, 20, 10, RED));
+    EXPECT_TRUE(shows(*frame, 59, 49, RED));
+    EXPECT_TRUE(shows(*frame, 19, 10, 0x000000));
+    EXPECT_TRUE(shows(*frame, 59, 50, 0x000000));
+}
+
+} // namespace vt::test
