@@ -18,6 +18,8 @@ constexpr double DEPTH_SPACING = 1.25;
 /// Of two ornaments nearer than this share of their spacing, as where walls overlap, one is left out.
 constexpr double CROWDED = 0.45;
 constexpr double SIZE_VARIETY = 0.1;
+/// How far behind it a low wall can hide something.
+constexpr int HIDDEN_DEPTH = 80;
 
 class Ornaments {
 public:
@@ -32,12 +34,15 @@ public:
 
     void paint()
     {
-        for (const auto& stroke : _strokes)
+        for (const auto& stroke : _strokes) {
+            const SavedState saved(_studio.easel.canvas());
             stroke.second();
+        }
     }
 
 private:
     void place(const std::string& art, Point spot, const WallStyle& wall, double spacing, double size);
+    void hideBehindWallInFront(Point spot, const WallStyle& wall);
     void paintRail(Point from, Point to, double height, const RailStyle& rail);
 
     Studio& _studio;
@@ -59,9 +64,25 @@ void Ornaments::place(const std::string& art, Point spot, const WallStyle& wall,
     if (_layout.styleAt(spot) != &wall || std::any_of(_taken.begin(), _taken.end(), crowds))
         return;
     _taken.push_back(spot);
-    _strokes.emplace(spot.y, [=, this, height = wall.height] {
-        _studio.easel.stand(_studio.swatches.get(art), spot, height, size);
+    _strokes.emplace(spot.y, [=, this, &wall] {
+        hideBehindWallInFront(spot, wall);
+        _studio.easel.stand(_studio.swatches.get(art), spot, wall.height, size);
     });
+}
+
+/// The walls are painted by now, so what stands just behind a higher one is cut off at that one's top.
+void Ornaments::hideBehindWallInFront(Point spot, const WallStyle& wall)
+{
+    for (int ahead = 0; ahead < HIDDEN_DEPTH; ++ahead) {
+        const Point place{spot.x, spot.y + ahead};
+        const WallStyle* other = _layout.styleAt(place);
+        if (other && other->height > wall.height) {
+            Canvas& canvas = _studio.easel.canvas();
+            cairo_rectangle(canvas.context(), 0, 0, canvas.width(), _studio.easel.project(place, other->height).y);
+            cairo_clip(canvas.context());
+            return;
+        }
+    }
 }
 
 void Ornaments::scatterOver(const Block& block)
@@ -79,7 +100,7 @@ void Ornaments::scatterOver(const Block& block)
         if (random.fraction() >= style.chance)
             continue;
         // Never the same twice running. Standing a little forward of its cell's middle, a thing seems to fill the cell.
-        choice = (choice + 1 + random.below(std::max(1, choices / 2))) % choices;
+        choice = (choice + 1 + random.below(choices > 3 ? 2 : 1)) % choices;
         const int row = cell / columns;
         const Point stray = Point{random.between(-1, 1), random.between(-0.5, 0.5)} * style.scatter;
         const double rowFront = top.y + top.height * (row + 1) / rows;
@@ -106,8 +127,9 @@ void Ornaments::fence(const Block& block)
             continue;
         const Point previous = post - run * (1.0 / spans);
         for (const double height : rail.heights) {
-            _strokes.emplace(post.y - 1, [=, this, &rail, base = block.style->height] {
-                paintRail(previous, post, base + height, rail);
+            _strokes.emplace(post.y - 1, [=, this, &wall = *block.style] {
+                hideBehindWallInFront(post, wall);
+                paintRail(previous, post, wall.height + height, wall.rail);
             });
         }
     }

@@ -14,6 +14,7 @@ namespace {
 
 const Path LEVEL_FILE = "assets/data/game_data.xml";
 const Path LEVEL_CODE = "src/game/level";
+const Path GAME_CONSTANTS = "src/game/GameConstants.h";
 const Path BACKGROUNDS = CONTENT / "assets/backgrounds";
 
 Path backgroundFile(const std::string& name, const Density& density = DENSITIES.front())
@@ -32,7 +33,6 @@ std::string paintingKey(const Xml& level)
 
 void bakeRoom(Task& task, const LevelData& level)
 {
-    task.input(LEVEL_CODE);
     const Easel painting = paintRoom(task, level);
     for (const Density& density : DENSITIES)
         writePng(task, painting.background(density.scale), backgroundFile(level.logic, density));
@@ -63,6 +63,8 @@ void addLevelJobs(Plan& plan, const std::shared_ptr<const GameData>& data, const
     const Xml& element = *root.select("levels/level").at(static_cast<std::size_t>(index));
     const auto onLevel = [&](void (*work)(Task&, const LevelData&)) {
         return [data, index, work](Task& task) {
+            task.input(LEVEL_CODE);
+            task.input(GAME_CONSTANTS);
             try {
                 work(task, data->level(index));
             } catch (const DataError& error) {

@@ -63,6 +63,8 @@ struct WallStyle {
     Colour outline;
     OrnamentStyle ornaments;
     RailStyle rail;
+
+    bool isLowerThan(const WallStyle& other) const { return !isTall && (other.isTall || height < other.height); }
 };
 
 struct RoomStyle {

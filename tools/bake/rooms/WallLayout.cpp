@@ -49,9 +49,13 @@ const WallLayout::Block* WallLayout::blockAt(Point place) const
 const WallStyle* WallLayout::styleAt(Point place) const
 {
     const Block* block = blockAt(place);
-    if (!block || (!blockAt(place - Point{0, BACK_CLEARANCE}) && blockAt(place + Point{0, THINNEST_TOP})))
+    if (!block)
         return nullptr;
-    return block->style;
+    const Block* behind = blockAt(place - Point{0, BACK_CLEARANCE});
+    if (!behind)
+        return blockAt(place + Point{0, THINNEST_TOP}) ? nullptr : block->style;
+    // A lower wall that comes from behind runs on through the clearance.
+    return behind->style->isLowerThan(*block->style) ? behind->style : block->style;
 }
 
 std::vector<double> WallLayout::cutsAcross(double rim) const

@@ -106,10 +106,11 @@ void WallPainter::paintShadows()
     for (const double step : SHADOW_REACHES) {
         std::vector<Rect> areas;
         for (const WallLayout::Block& block : _layout.blocks()) {
-            const double reach = step * (block.style->isTall ? TALL_SHADOW_FACTOR : 1);
             const Rect& area = block.area;
-            areas.push_back({area.x - step / 4, area.y + WallLayout::BACK_CLEARANCE, area.width + step / 4 + reach,
-                             area.height - WallLayout::BACK_CLEARANCE + reach});
+            const double longReach = step * (block.style->isTall ? TALL_SHADOW_FACTOR : 1);
+            const Point reach = area.width > area.height ? Point{step, longReach} : Point{longReach, step};
+            areas.push_back({area.x - step / 4, area.y + WallLayout::BACK_CLEARANCE, area.width + step / 4 + reach.x,
+                             area.height - WallLayout::BACK_CLEARANCE + reach.y});
         }
         _studio.easel.fill(areas, 0, _studio.style.shadow);
     }
