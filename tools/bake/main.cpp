@@ -1,4 +1,5 @@
 #include "bake/atlases/AtlasJobs.h"
+#include "bake/audio/AudioJobs.h"
 #include "bake/cast/CastJobs.h"
 #include "bake/common/Fonts.h"
 #include "bake/common/Runner.h"
@@ -20,6 +21,7 @@ int main()
         Plan plan;
         addCastJobs(plan);
         addRoomJobs(plan);
+        addAudioJobs(plan);
         addAtlasJobs(plan);
         addPictureJobs(plan);
         addModuleJobs(plan);
