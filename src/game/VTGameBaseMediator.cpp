@@ -4,6 +4,12 @@
 
 namespace vt {
 
+void VTGameBaseMediator::handleNotification(const Notification& notification)
+{
+    if (viewComponent())
+        VTMediator::handleNotification(notification);
+}
+
 double VTGameBaseMediator::appWidth() const
 {
     auto* proxy = facade().retrieveProxy<VTGameProxy>();

@@ -11,6 +11,9 @@ class VTGameBaseMediator : public VTMediator {
 public:
     using VTMediator::VTMediator;
 
+    /// Nothing is handled once the view is gone, so handlers may hold it by reference.
+    void handleNotification(const Notification& notification) override;
+
     /// The scene's size in pixels.
     double appWidth() const;
     double appHeight() const;

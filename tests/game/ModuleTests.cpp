@@ -2,6 +2,7 @@
 #include "game/VTNativeGameMediator.h"
 #include "game/VTSceneGame.h"
 #include "game/assets/GameAssets.h"
+#include "platform/render/IRenderer.h"
 #include "platform/tween/TweenClock.h"
 
 #include <gmock/gmock.h>
@@ -72,6 +73,22 @@ TEST_F(GameModule, PlayWaitsForBothTheStageAndTheHostAndReportsItsTime)
     facade().sendNotification(Notifications::LEVEL_READY);
     EXPECT_FALSE(isRunning());
     EXPECT_TRUE(advanceUntil([&] { return isRunning(); }, 1));
+}
+
+TEST_F(GameModule, PlayUploadsNoTextureWhicheverPageAnActionLiesOn)
+{
+    beginLoad({BUSY_STAGE});
+    drawFrame();
+    requireLoad();
+    startPlay();
+    drawFrame();
+
+    auto& brother = script().propWithLinkage<AnimatedProp>("CorbinSpritesheet");
+    for (const char* action : {"dizzied_front", "drink_front", "eat_front", "fall_front", "idle_front", "walk_back"}) {
+        brother.play(action);
+        drawFrame();
+        EXPECT_EQ(host.window().renderer()->statistics().uploads, 0) << action;
+    }
 }
 
 TEST_F(GameModule, AReloadLeavesNothingOfTheLastStage)

@@ -111,6 +111,11 @@ TEST_F(Script, TheTutorialRunsOnAFirstTryAndTheEarliestPendingStepWins)
     EXPECT_TRUE(popup.bounds().contains(popup.label().globalBounds().centre()));
     EXPECT_EQ(pickup("PickupMop").numChildren(), 2) << "its picture and the arrow";
 
+    facade().sendNotification(GameNotifications::START_PATROL_PUNISHMENT, "Corbin");
+    EXPECT_FALSE(popup.label().visible()) << "its native text would lie over the caught popup";
+    facade().sendNotification(GameNotifications::END_PATROL_PUNISHMENT);
+    EXPECT_TRUE(popup.label().visible());
+
     channel.completeTutorialStep();
     advance(0.4);
     EXPECT_FALSE(popup.label().visible());

@@ -10,9 +10,9 @@ public:
     using StageLogic::_loose;
     using StageLogic::direct;
     using StageLogic::propWithId;
+    using StageLogic::propWithLinkage;
     using StageLogic::refreshBounds;
     using StageLogic::StageLogic;
-    using StageLogic::timeline;
 
     void handleInteraction(int propIndex, int pickupIndex) override;
     void handleProximity(const std::string& interactionId, const Pickup* pickup,

@@ -9,7 +9,9 @@
 #include "platform/Runtime.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Strings.h"
+#include "platform/host/IWindow.h"
 #include "platform/load/Definitions.h"
+#include "platform/render/IRenderer.h"
 
 #include <algorithm>
 #include <array>
@@ -149,17 +151,23 @@ void GameAssets::convertTexture(std::string_view name)
         return;
 
     const auto atlas = std::make_shared<TextureAtlas>();
+    // A page is uploaded here, behind the splash, and not when a figure first reaches it in the middle of play.
+    const auto addPage = [&](const BitmapPtr& page, const Xml& description) {
+        atlas->addPage(page, description);
+        if (IRenderer* renderer = Runtime::current().host().window().renderer())
+            renderer->upload(page);
+    };
     const std::string extension = _isRetina ? "@2x.xml" : ".xml";
     if (name == HUD_ATLAS) {
-        atlas->addPage(getBitmapData("HudSheet"), carriedDescription("hud" + extension));
+        addPage(getBitmapData("HudSheet"), carriedDescription("hud" + extension));
     } else if (name == PROPS_ATLAS) {
-        atlas->addPage(getBitmapData("PropsSheet"), carriedDescription("props" + extension));
+        addPage(getBitmapData("PropsSheet"), carriedDescription("props" + extension));
     } else if (name == PICKUPS_ATLAS) {
-        atlas->addPage(AssetsProxy::getBitmapAsset("pickups.png"), carriedDescription("pickups.xml"));
+        addPage(AssetsProxy::getBitmapAsset("pickups.png"), carriedDescription("pickups.xml"));
     } else {
         const Spritesheet& sheet = describedSheet(name);
         for (std::size_t page = 0; page < sheet.frameDatas.size(); ++page)
-            atlas->addPage(getBitmapData(sheet.textureLinkages[page]), sheet.frameDatas[page]);
+            addPage(getBitmapData(sheet.textureLinkages[page]), sheet.frameDatas[page]);
     }
     _atlases.emplace(name, atlas);
 }

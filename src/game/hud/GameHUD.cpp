@@ -126,6 +126,15 @@ void GameHUD::clearHelp()
 void GameHUD::showPatrolPunishment(const std::string& brother)
 {
     addChild(_caughtPopup)->dropIn(brother);
+    if (_tutorialPopup)
+        _tutorialPopup->setCovered(true);
+}
+
+void GameHUD::hidePatrolPunishment()
+{
+    _caughtPopup->dropOut();
+    if (_tutorialPopup)
+        _tutorialPopup->setCovered(false);
 }
 
 void GameHUD::showTutorialStep(const TutorialStepModel& step)

@@ -33,7 +33,7 @@ public:
     void clearHelp();
 
     void showPatrolPunishment(const std::string& brother);
-    void hidePatrolPunishment() { _caughtPopup->dropOut(); }
+    void hidePatrolPunishment();
     void showTutorialStep(const TutorialStepModel& step);
     void completeTutorialStep();
 

@@ -63,6 +63,12 @@ void TutorialPopup::hide()
     setAutoAlpha(0);
 }
 
+void TutorialPopup::setCovered(bool isCovered)
+{
+    _isCovered = isCovered && isMobile();
+    setVisible(alpha() > 0);
+}
+
 void TutorialPopup::setAlpha(double alpha)
 {
     HudPanel::setAlpha(alpha);
@@ -72,8 +78,8 @@ void TutorialPopup::setAlpha(double alpha)
 
 void TutorialPopup::setVisible(bool visible)
 {
-    HudPanel::setVisible(visible);
-    _label->setVisible(visible);
+    HudPanel::setVisible(visible && !_isCovered);
+    _label->setVisible(this->visible());
 }
 
 void TutorialPopup::fadeTo(double alpha)

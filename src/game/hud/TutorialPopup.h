@@ -14,6 +14,9 @@ public:
     void fadeOut();
     void hide();
 
+    /// Native text would show through a panel in front, so on phones and tablets the popup makes way for one.
+    void setCovered(bool isCovered);
+
     void setAlpha(double alpha) override;
     void setVisible(bool visible) override;
 
@@ -26,6 +29,7 @@ private:
     void fadeTo(double alpha);
 
     std::shared_ptr<TextField> _label;
+    bool _isCovered = false;
 };
 
 } // namespace vt

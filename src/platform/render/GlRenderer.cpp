@@ -98,6 +98,11 @@ std::vector<Pixel> GlRenderer::drawOffscreen(const DrawList& list)
     return pixels;
 }
 
+void GlRenderer::upload(const BitmapPtr& bitmap)
+{
+    _resources->textures.textureOf(bitmap);
+}
+
 std::string GlRenderer::driverDescription() const
 {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -20,6 +20,7 @@ public:
     void drawFrame(const DrawList& list, const Rect& viewport) override;
     BitmapPtr readFrame() override;
     std::vector<Pixel> drawOffscreen(const DrawList& list) override;
+    void upload(const BitmapPtr& bitmap) override;
     std::string driverDescription() const override;
     RenderStatistics statistics() const override;
 

@@ -26,6 +26,9 @@ public:
     /// Draws on transparent pixels, away from the window. Rows from the top.
     virtual std::vector<Pixel> drawOffscreen(const DrawList& list) = 0;
 
+    /// Uploads the bitmap now, so that the frame which first draws it need not.
+    virtual void upload(const BitmapPtr& bitmap) = 0;
+
     virtual RenderStatistics statistics() const = 0;
 
     /// What the graphics driver calls itself.
