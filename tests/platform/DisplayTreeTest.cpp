@@ -35,7 +35,7 @@ private:
 TEST_F(DisplayTree, ARootHasItsStageWhileBuiltAndEveryNodeHearsOfItOnce)
 {
     EXPECT_THAT(Stage::instance().makeRoot<WatchfulRoot>()->heard,
-        ElementsAre("built on the stage", "child added", "root added"));
+                ElementsAre("built on the stage", "child added", "root added"));
 }
 
 TEST_F(DisplayTree, ANodeThatRemovesItselfOnArrivalLivesToTheEndOfTheTick)

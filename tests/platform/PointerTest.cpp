@@ -18,7 +18,7 @@ protected:
         button->setPosition(100, 100);
         button->setHandCursor(true);
         for (const auto type : {PointerEvent::DOWN, PointerEvent::UP, PointerEvent::CLICK, PointerEvent::OVER,
-                 PointerEvent::OUT, PointerEvent::ROLL_OVER, PointerEvent::ROLL_OUT})
+                                PointerEvent::OUT, PointerEvent::ROLL_OVER, PointerEvent::ROLL_OUT})
             subscriptions += button->listen(type, [this, type] { (_heard += type.name) += ' '; });
     }
 

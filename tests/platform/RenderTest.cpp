@@ -69,7 +69,8 @@ TEST_F(Rendering, TheTestSceneShowsEveryKindOfDrawing)
 
 TEST_F(Rendering, AShadowIsTheOutlineInItsOwnColourAndFallsTheSameWayWhenMirrored)
 {
-    const auto image = addImage(Bitmap::generate(20, 20, [](int x, int) { return Pixel::of(RED, x < 10); }), {100, 100});
+    const auto image =
+        addImage(Bitmap::generate(20, 20, [](int x, int) { return Pixel::of(RED, x < 10); }), {100, 100});
     image->setScaleX(-1);
     image->setShadow(DropShadow{5, 0, GREEN, 0.5});
 

@@ -30,8 +30,8 @@ constexpr const char* DISC_ATLAS = R"(<TextureAtlas>
 
 BitmapPtr chequers(int side, int cell, Color light, Color dark)
 {
-    return Bitmap::generate(
-        side, side, [=](int x, int y) { return Pixel::of((x / cell + y / cell) % 2 == 0 ? light : dark); });
+    return Bitmap::generate(side, side,
+                            [=](int x, int y) { return Pixel::of((x / cell + y / cell) % 2 == 0 ? light : dark); });
 }
 
 /// A large disc, and a small one beside it.
@@ -69,12 +69,12 @@ void TestScene::construct()
 {
     for (const std::string face : {TITLE_FACE, BODY_FACE}) {
         ++_missingFaces;
-        Runtime::current().host().http().send(
-            {"assets/fonts/" + face + ".ttf"}, guarded([this, face](const HttpResponse& response) {
-                FontLibrary::instance().add(face, response.body);
-                if (--_missingFaces == 0)
-                    build();
-            }));
+        Runtime::current().host().http().send({"assets/fonts/" + face + ".ttf"},
+                                              guarded([this, face](const HttpResponse& response) {
+                                                  FontLibrary::instance().add(face, response.body);
+                                                  if (--_missingFaces == 0)
+                                                      build();
+                                              }));
     }
 }
 
@@ -118,7 +118,8 @@ void TestScene::addShapes()
     const BitmapPtr skin = Bitmap::snapshot(*button, 48, 48);
 
     double left = 450;
-    for (const ColorTransform& look : {ColorTransform{}, ColorTransform::brightness(1.2), ColorTransform{0.6, 0.6, 0.6, 0.5}}) {
+    for (const ColorTransform& look :
+         {ColorTransform{}, ColorTransform::brightness(1.2), ColorTransform{0.6, 0.6, 0.6, 0.5}}) {
         const auto panel = addSprite(*this, {left, 40});
         drawNineSlice(panel->graphics(), skin, 150, 70, {18, 18, 12, 12}, true);
         panel->setColorTransform(look);
@@ -134,7 +135,8 @@ void TestScene::addTexts()
         ->setRangeColor(0x000000, 17, 20);
     addLabel(*this, {30, 256, 440, 21}, {TextFormat::SANS, 15, BROWN, TextAlign::Right}, "Small print, to the right");
     addLabel(*this, {490, 140, 440, 137}, {BODY_FACE, 22, BROWN, TextAlign::Center},
-        "A body text that is too long for one line wraps between its words, and each of its lines is centred.\nSo is this.")
+             "A body text that is too long for one line wraps between its words, and each of its lines is centred.\nSo "
+             "is this.")
         ->setWordWrap(true);
 }
 
