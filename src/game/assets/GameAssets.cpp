@@ -72,7 +72,7 @@ const Spritesheet& GameAssets::describedSheet(std::string_view name)
     return *sheet;
 }
 
-void GameAssets::initialize(bool isRetina, Callback callback)
+void GameAssets::initialize(bool isRetina, const Callback& callback)
 {
     release();
     _isRetina = isRetina;

@@ -24,7 +24,7 @@ public:
     static const Spritesheet& describedSheet(std::string_view name);
 
     /// Builds the core atlases, the first at once.
-    void initialize(bool isRetina, Callback callback);
+    void initialize(bool isRetina, const Callback& callback);
 
     /// Drops the sheets that are not listed and builds those that are missing.
     void initializeLevelTextures(std::vector<std::string> sheets, Callback callback);

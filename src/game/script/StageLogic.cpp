@@ -109,9 +109,9 @@ Prop* StageLogic::getPropByInteractionId(std::string_view id) const
 std::vector<Prop*> StageLogic::getPropListByInteractionId(std::string_view id) const
 {
     std::vector<Prop*> matches;
-    for (auto prop = _props.rbegin(); prop != _props.rend(); ++prop) {
-        if ((*prop)->interactionId() == id)
-            matches.push_back(prop->get());
+    for (const auto& prop : _props) {
+        if (prop->interactionId() == id)
+            matches.insert(matches.begin(), prop.get());
     }
     return matches;
 }

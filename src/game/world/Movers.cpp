@@ -33,10 +33,10 @@ void Movers::remove(Prop& prop)
 
 void Movers::update(double seconds, const CollisionManager& collisions, StageLogic& script)
 {
-    // Hits add and remove movers on the way.
-    const PropList movers = _actors.movers();
-    for (auto mover = movers.rbegin(); mover != movers.rend(); ++mover) {
-        Prop& prop = **mover;
+    // A copy, because hits add and remove movers on the way.
+    const PropList newestFirst(_actors.movers().rbegin(), _actors.movers().rend());
+    for (const auto& mover : newestFirst) {
+        Prop& prop = *mover;
         if (!_actors.isMover(prop))
             continue;
 

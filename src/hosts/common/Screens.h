@@ -16,6 +16,7 @@ struct ScreenSize {
 };
 
 constexpr ScreenSize WEB_PAGE_SCREEN{960, 550};
+constexpr ScreenSize STANDALONE_SCREEN{1024, 768};
 constexpr ScreenSize USUAL_PHONE_SCREEN{1136, 640};
 
 /// Reads "1136x640"; none for anything else, or for a size that no screen has.

@@ -19,11 +19,20 @@ std::string environmentOr(const char* name, const std::string& fallback)
     return value && *value ? value : fallback;
 }
 
+ScreenSize usualScreen(Edition edition)
+{
+    switch (edition) {
+    case Edition::Phone: return USUAL_PHONE_SCREEN;
+    case Edition::Standalone: return STANDALONE_SCREEN;
+    default: return WEB_PAGE_SCREEN;
+    }
+}
+
 ScreenSize screenOption(Edition edition)
 {
     const std::string text = environmentOr("VOSTRAND_SCREEN", "");
     if (text.empty())
-        return edition == Edition::Phone ? USUAL_PHONE_SCREEN : WEB_PAGE_SCREEN;
+        return usualScreen(edition);
     if (const auto size = parseScreenSize(text))
         return *size;
     throw std::runtime_error("a screen is given as WIDTHxHEIGHT, such as 1136x640, not \"" + text + '"');
