@@ -17,6 +17,12 @@ double VTView::animateOut()
     return 0;
 }
 
+void VTView::unbindMediator()
+{
+    if (const auto mediator = _boundMediator.lock(); mediator && mediator->viewComponent() == this)
+        mediator->setViewComponent(nullptr);
+}
+
 void VTView::initialize()
 {
     VTUI::initialize();

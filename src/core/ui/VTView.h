@@ -33,8 +33,23 @@ protected:
         return mediator;
     }
 
+    /// The same, but makes and registers the mediator when this is the first view of its kind.
+    template <class T>
+    std::shared_ptr<T> bindMediator(std::string_view name)
+    {
+        auto mediator = retrieveMediator<T>(name);
+        if (!mediator)
+            mediator = make<T>(name, this);
+        _boundMediator = mediator;
+        return mediator;
+    }
+
+    /// Leaves that mediator registered without a view, unless a newer view has taken it over.
+    void unbindMediator();
+
 private:
     Rect _centreFrame;
+    std::weak_ptr<Mediator> _boundMediator;
 };
 
 } // namespace vt

@@ -1,0 +1,45 @@
+#include "controls/buttons/TextButton.h"
+
+#include "controls/style/Art.h"
+#include "controls/style/Labels.h"
+#include "controls/style/Layout.h"
+
+#include <algorithm>
+
+namespace vt {
+
+namespace {
+
+constexpr double TEXT_BUTTON_TITLE_SIZE = 28;
+constexpr double TITLE_SHADOW_ALPHA = 0.35;
+
+/// Below scale 1 the few pixels that stretch must not be cut to none.
+Rect stretchablePart(const Rect& innerRect)
+{
+    Rect part = Layout::scaledRect(innerRect);
+    part.width = std::max(part.width, 1.0);
+    part.height = std::max(part.height, 1.0);
+    return part;
+}
+
+} // namespace
+
+TextButton::TextButton(std::string_view skin, const Rect& innerRect)
+    : VTScaleButton(Art::bitmap(skin), stretchablePart(innerRect), 0, 0, true)
+{
+}
+
+void TextButton::buildInterface()
+{
+    VTScaleButton::buildInterface();
+    const auto label = Labels::tight(makeLabel());
+    label->setShadow(DropShadow{.distance = appScale(), .alpha = TITLE_SHADOW_ALPHA});
+    setTitleLabel(label);
+}
+
+std::shared_ptr<TextField> TextButton::makeLabel() const
+{
+    return Labels::line("", TEXT_BUTTON_TITLE_SIZE, Palette::WHITE);
+}
+
+} // namespace vt
