@@ -150,9 +150,12 @@ std::string prefixSvgNames(std::string_view svg, const std::string& prefix)
 
     std::string text = rewriteBetween(svg, "url(#", ")", name);
     for (const std::string quote : {"\"", "'"}) {
-        text = rewriteBetween(text, " id=" + quote, quote, name);
-        text = rewriteBetween(text, "href=" + quote + "#", quote, name);
-        text = rewriteBetween(text, " class=" + quote, quote, names);
+        const std::string id = " id=" + quote;
+        const std::string link = "href=" + quote + "#";
+        const std::string classes = " class=" + quote;
+        text = rewriteBetween(text, id, quote, name);
+        text = rewriteBetween(text, link, quote, name);
+        text = rewriteBetween(text, classes, quote, names);
     }
     return rewriteBetween(text, "<style", "</style>", selectors);
 }

@@ -59,7 +59,8 @@ void WallPainter::paint()
     paintShadows();
     const std::vector<Face> faces = visibleFaces();
     std::map<double, std::vector<const WallStyle*>> storeys;
-    for (const auto& [kind, style] : _studio.style.walls) {
+    for (const auto& kind : _studio.style.walls) {
+        const WallStyle& style = kind.second;
         if (std::any_of(_edges.begin(), _edges.end(), [&](const Edge& edge) { return edge.style == &style; }))
             storeys[heightOf(style)].push_back(&style);
     }
