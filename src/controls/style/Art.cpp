@@ -20,6 +20,7 @@ std::shared_ptr<KelpBitmap> picture(std::string_view name, Point pivot)
 std::shared_ptr<SimpleButton> button(std::string_view name)
 {
     auto made = make<SimpleButton>();
+    made->setId(std::string(name));
     made->setBitmapData(bitmap(name));
     made->render();
     return made;

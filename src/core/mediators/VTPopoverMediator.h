@@ -11,6 +11,9 @@ public:
 
     /// Asks the shell to close this mediator's view.
     void closePopover();
+
+    /// Stacks the leaderboard over the popover.
+    static void showLeaderboard();
 };
 
 } // namespace vt

@@ -38,10 +38,11 @@ void VTPopoverView::buildInterface()
     graphics().drawRect(screen, Fill::solid(Palette::BLACK, _backgroundAlpha));
 }
 
-VTScaleUI& VTPopoverView::buildContent(double width, double height)
+VTScaleUI& VTPopoverView::buildContent(Size size)
 {
-    _popoverContent = addChild(make<VTScaleUI>(Art::bitmap(CommonImages::POPOVER_SKIN),
-                                               Layout::scaledRect(PANEL_INNER_RECT), scaled(width), scaled(height)));
+    _popoverContent =
+        addChild(make<VTScaleUI>(Art::bitmap(CommonImages::POPOVER_SKIN), Layout::scaledRect(PANEL_INNER_RECT),
+                                 scaled(size.width), scaled(size.height)));
     Layout::centreAcross(content(), stageWidth());
     Layout::centreDown(content(), stageHeight());
     content().render();

@@ -3,6 +3,7 @@
 #include "core/mediators/VTPopoverMediator.h"
 #include "core/ui/VTScaleUI.h"
 #include "core/ui/VTView.h"
+#include "kelp/geom/Size.h"
 #include "platform/display/TextField.h"
 
 namespace vt {
@@ -23,7 +24,7 @@ protected:
     void buildInterface() override;
 
     /// Makes the panel. The size is that of the reference layout.
-    VTScaleUI& buildContent(double width, double height);
+    VTScaleUI& buildContent(Size size);
     VTScaleUI& content() const { return *_popoverContent; }
     double contentWidth() const { return _popoverContent ? _popoverContent->width() : 0; }
     double contentHeight() const { return _popoverContent ? _popoverContent->height() : 0; }
