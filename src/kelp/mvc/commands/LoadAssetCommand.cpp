@@ -31,6 +31,7 @@ void LoadAssetCommand::load(std::string_view type, std::string_view id, const st
     _type = type;
     _id = id;
     _fontName = fontName;
+    getAssetsProxy()->beginLoading(_id);
 
     using namespace AssetTypes;
     if (type == DATA || type == RAW_MODULE)
@@ -107,6 +108,7 @@ void LoadAssetCommand::fail(const std::string& error)
 
 void LoadAssetCommand::sendAssetComplete(bool notifiesOwner)
 {
+    getAssetsProxy()->endLoading(_id);
     sendNotification(_completeName, _id);
     _loaderEvents.clear();
     if (notifiesOwner)
@@ -115,6 +117,7 @@ void LoadAssetCommand::sendAssetComplete(bool notifiesOwner)
 
 void LoadAssetCommand::sendAssetFailed(bool notifiesOwner)
 {
+    getAssetsProxy()->endLoading(_id);
     sendNotification(_failureName, _id);
     _loaderEvents.clear();
     if (notifiesOwner)

@@ -38,6 +38,8 @@ private:
 class AssetsModel : public Model {
 public:
     Xml assetData;
+    /// The ids of what is still on its way.
+    std::vector<std::string> pendingIds;
     std::vector<std::string> loadedLibraries;
     AssetList<std::shared_ptr<Bitmap>> images;
     AssetList<std::string> moduleBytes;

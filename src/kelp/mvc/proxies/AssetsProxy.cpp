@@ -13,6 +13,12 @@ AssetsProxy::AssetsProxy()
 {
 }
 
+bool AssetsProxy::isLoading(std::string_view id) const
+{
+    const auto& pending = _model->pendingIds;
+    return std::find(pending.begin(), pending.end(), id) != pending.end();
+}
+
 bool AssetsProxy::hasLibrary(std::string_view id) const
 {
     const auto& libraries = _model->loadedLibraries;

@@ -16,6 +16,11 @@ public:
     const Xml& getAssetData() const { return _model->assetData; }
     std::size_t getAssetCount() const { return _model->assetData.descendants("asset").size(); }
 
+    /// An asset that is neither stored nor loading will never come.
+    void beginLoading(std::string_view id) { _model->pendingIds.emplace_back(id); }
+    void endLoading(std::string_view id) { std::erase(_model->pendingIds, id); }
+    bool isLoading(std::string_view id) const;
+
     void addLibrary(std::string_view id) { _model->loadedLibraries.emplace_back(id); }
     bool hasLibrary(std::string_view id) const;
 
