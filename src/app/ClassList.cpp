@@ -5,6 +5,9 @@
 #include "platform/load/ClassRegistry.h"
 #include "screens/shell/VTShell.h"
 #include "screens/views/PreloaderView.h"
+#include "stages/teashop/TeaShop1.h"
+#include "stages/teashop/TeaShop2.h"
+#include "stages/teashop/TeaShop3.h"
 
 namespace vt {
 
@@ -13,6 +16,10 @@ void registerClasses()
     ClassRegistry::instance().add<VTShell, ScreenShell>(VTApplication::SHELL_CLASS);
     ClassRegistry::instance().add<PreloaderView, VTView>(VTMobile::PRELOADER_CLASS);
     ClassRegistry::instance().add<VTGame, VTView, bool>(VTGame::CLASS_NAME);
+
+    StageLogic::registerScript<TeaShop1>("TeaShop1");
+    StageLogic::registerScript<TeaShop2>("TeaShop2");
+    StageLogic::registerScript<TeaShop3>("TeaShop3");
 }
 
 } // namespace vt

@@ -10,6 +10,9 @@ namespace vt::test {
 using Walkthrough = void (*)(Autopilot& orla);
 
 // The tea shop
+void playTeaShop1(Autopilot& orla);
+void playTeaShop2(Autopilot& orla);
+void playTeaShop3(Autopilot& orla);
 
 // The bar
 
@@ -25,6 +28,9 @@ struct StageWalkthrough {
 
 inline const std::vector<StageWalkthrough> WALKTHROUGHS{
     // The tea shop
+    {0, "TeaShop1", playTeaShop1},
+    {1, "TeaShop2", playTeaShop2},
+    {2, "TeaShop3", playTeaShop3},
 
     // The bar
 
