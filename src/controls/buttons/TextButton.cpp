@@ -13,12 +13,12 @@ namespace {
 constexpr double TEXT_BUTTON_TITLE_SIZE = 28;
 constexpr double TITLE_SHADOW_ALPHA = 0.35;
 
-/// Below scale 1 the few pixels that stretch must not be cut to none.
+/// Below scale 1 the few pixels that stretch must stay two, or the slices overlap and show a seam when translucent.
 Rect stretchablePart(const Rect& innerRect)
 {
     Rect part = Layout::scaledRect(innerRect);
-    part.width = std::max(part.width, 1.0);
-    part.height = std::max(part.height, 1.0);
+    part.width = std::max(part.width, 2.0);
+    part.height = std::max(part.height, 2.0);
     return part;
 }
 
@@ -32,9 +32,21 @@ TextButton::TextButton(std::string_view skin, const Rect& innerRect)
 void TextButton::buildInterface()
 {
     VTScaleButton::buildInterface();
-    const auto label = Labels::tight(makeLabel());
-    label->setShadow(DropShadow{.distance = appScale(), .alpha = TITLE_SHADOW_ALPHA});
-    setTitleLabel(label);
+    setTitleLabel(Labels::tight(makeLabel()));
+    showButtonStateNormal();
+}
+
+void TextButton::showButtonStateNormal()
+{
+    VTScaleButton::showButtonStateNormal();
+    titleLabel()->setShadow(DropShadow{.distance = appScale(), .alpha = TITLE_SHADOW_ALPHA});
+}
+
+void TextButton::showButtonStateDisabled()
+{
+    VTScaleButton::showButtonStateDisabled();
+    // It would show through the translucent letters, and turn them grey.
+    titleLabel()->setShadow(std::nullopt);
 }
 
 std::shared_ptr<TextField> TextButton::makeLabel() const

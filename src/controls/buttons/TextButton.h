@@ -23,6 +23,8 @@ protected:
     explicit TextButton(std::string_view skin, const Rect& innerRect = {27, 26, 4, 2});
 
     void buildInterface() override;
+    void showButtonStateNormal() override;
+    void showButtonStateDisabled() override;
     virtual std::shared_ptr<TextField> makeLabel() const;
 };
 

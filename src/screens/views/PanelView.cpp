@@ -83,7 +83,12 @@ Timeline PanelView::riseFromTitleBand(double delay, Node& paths)
     entry.insert(BODY_RISE_START, *_body, PANEL_RISE_TIME).from(Y, TitleScene::bandTop(centreFrame()));
     entry.insert(BODY_RISE_START, paths, PANEL_RISE_TIME).to(AUTO_ALPHA, 1);
     entry.insert(HEADER_RISE_START, *_header, PANEL_RISE_TIME).from(Y, stageHeight());
-    entry.insertCall(SKY_COVERED_TIME, VTMediator::stopBackgroundAnimation);
+    entry.insertCall(SKY_COVERED_TIME, [this] {
+        VTMediator::stopBackgroundAnimation();
+        // The header has a few pixels still to go, and nothing is left behind it.
+        graphics() = _header->graphics();
+    });
+    entry.insertCall(HEADER_RISE_START + PANEL_RISE_TIME, [this] { graphics().clear(); });
     return entry;
 }
 
