@@ -4,8 +4,6 @@
 #include "controls/style/Labels.h"
 #include "controls/style/Layout.h"
 
-#include <algorithm>
-
 namespace vt {
 
 namespace {
@@ -13,19 +11,10 @@ namespace {
 constexpr double TEXT_BUTTON_TITLE_SIZE = 28;
 constexpr double TITLE_SHADOW_ALPHA = 0.35;
 
-/// Below scale 1 the few pixels that stretch must stay two, or the slices overlap and show a seam when translucent.
-Rect stretchablePart(const Rect& innerRect)
-{
-    Rect part = Layout::scaledRect(innerRect);
-    part.width = std::max(part.width, 2.0);
-    part.height = std::max(part.height, 2.0);
-    return part;
-}
-
 } // namespace
 
 TextButton::TextButton(std::string_view skin, const Rect& innerRect)
-    : VTScaleButton(Art::bitmap(skin), stretchablePart(innerRect), 0, 0, true)
+    : VTScaleButton(Art::bitmap(skin), Layout::scaledRect(innerRect), 0, 0, true)
 {
 }
 

@@ -18,6 +18,7 @@ public:
 
     /// Empties the rows and goes back to the top.
     void showMessage(std::string text);
+    void clearMessage() { _messageLabel->setText(""); }
 
     void release() override;
 

@@ -161,6 +161,8 @@ void VTLeaderboard::turnPage(Step step)
 {
     if (std::exchange(_isBusy, true))
         return;
+    // The dots run where a message stands.
+    _table->clearMessage();
     _distractor->show();
 
     if (step == Step::Forward) {

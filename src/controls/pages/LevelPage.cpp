@@ -16,7 +16,7 @@ constexpr double VENUE_NAME_SIZE = 47;
 constexpr double OPEN_NAME_Y = 8;
 constexpr double LOCKED_NAME_Y = -15;
 constexpr double RELEASE_DATE_SIZE = 26;
-constexpr double RELEASE_DATE_OVERLAP = 10;
+constexpr double RELEASE_DATE_OVERLAP = 4;
 
 } // namespace
 

@@ -18,7 +18,7 @@ struct SliceBand {
 std::array<SliceBand, 3> sliceBands(double sourceSize, double innerStart, double innerEnd, double targetSize)
 {
     const double first = innerStart + 1;
-    const double last = sourceSize - (innerEnd - 1);
+    const double last = sourceSize - std::max(innerEnd - 1, first);
     return {{
         {0, first, 0, first},
         {first, sourceSize - first - last, first, targetSize - first - last},

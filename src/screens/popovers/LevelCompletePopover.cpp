@@ -24,7 +24,7 @@ constexpr double TROPHY_Y = 80;
 constexpr double TIME_LINE_SIZE = 26;
 constexpr double TIME_LINE_Y = 228;
 constexpr double COMPARISON_SIZE = 24;
-constexpr double COMPARISON_OVERLAP = 10;
+constexpr double COMPARISON_OVERLAP = 4;
 
 constexpr double ACTION_WIDTH = 288;
 constexpr double FIRST_ACTION_Y = 303;
