@@ -3,6 +3,7 @@
 #include "controls/style/TimeText.h"
 #include "controls/widgets/ApplicationBackground.h"
 #include "controls/widgets/Distractor.h"
+#include "controls/widgets/HoverHint.h"
 #include "controls/widgets/MobileCTA.h"
 #include "controls/widgets/ProgressBar.h"
 #include "controls/widgets/Slider.h"
@@ -103,6 +104,23 @@ TEST_F(Widgets, OnAPhoneTheCloudsWaitToBePlayedAndThenGoRoundForGood)
         afterEachLap.push_back(cloud.x());
     }
     EXPECT_THAT(afterEachLap, Each(DoubleNear(home, 2)));
+}
+
+TEST_F(Widgets, AHintStaysWhileTheMouseIsOnItsButtonEvenWhereItCoversIt)
+{
+    start();
+    auto& view = show<Sprite>();
+    const auto button = view.addChild(Art::button("CloseButton"));
+    const HoverHint hint(view, *button, {.picture = "GuestHint"});
+
+    moveMouse({20, 20});
+    advance(1);
+    ASSERT_EQ(view.numChildren(), 2);
+    EXPECT_EQ(view.getChildAt(1)->alpha(), 1);
+
+    moveMouse({100, 100});
+    advance(0.4);
+    EXPECT_EQ(view.numChildren(), 1);
 }
 
 TEST_F(Widgets, TheStorePanelCentresAButtonForEachStoreThatHasTheGame)

@@ -71,4 +71,12 @@ TEST(NineSlice, CornersKeepTheirSizeAndOverlapAtTheBorderSize)
     EXPECT_EQ(graphics.boxes()[3].rect, (Rect{29, 11, 31, 13}));
 }
 
+TEST(NineSlice, AnInnerRectangleOfOnePixelLeavesNoOverlap)
+{
+    Graphics graphics;
+    drawNineSlice(graphics, Bitmap::filled(29, 29), 29, 29, {13, 13, 1, 1}, false);
+    ASSERT_EQ(graphics.boxes().size(), 4U);
+    EXPECT_EQ(graphics.boxes()[0].rect.bottom(), graphics.boxes()[3].rect.y);
+}
+
 } // namespace vt::test
