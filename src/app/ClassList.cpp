@@ -8,6 +8,9 @@
 #include "stages/teashop/TeaShop1.h"
 #include "stages/teashop/TeaShop2.h"
 #include "stages/teashop/TeaShop3.h"
+#include "stages/bar/NightjarBar1.h"
+#include "stages/bar/NightjarBar2.h"
+#include "stages/bar/NightjarBar3.h"
 
 namespace vt {
 
@@ -20,6 +23,9 @@ void registerClasses()
     StageLogic::registerScript<TeaShop1>("TeaShop1");
     StageLogic::registerScript<TeaShop2>("TeaShop2");
     StageLogic::registerScript<TeaShop3>("TeaShop3");
+    StageLogic::registerScript<NightjarBar1>("NightjarBar1");
+    StageLogic::registerScript<NightjarBar2>("NightjarBar2");
+    StageLogic::registerScript<NightjarBar3>("NightjarBar3");
 }
 
 } // namespace vt

@@ -15,6 +15,9 @@ void playTeaShop2(Autopilot& orla);
 void playTeaShop3(Autopilot& orla);
 
 // The bar
+void playNightjarBar1(Autopilot& orla);
+void playNightjarBar2(Autopilot& orla);
+void playNightjarBar3(Autopilot& orla);
 
 // The courthouse
 
@@ -33,6 +36,9 @@ inline const std::vector<StageWalkthrough> WALKTHROUGHS{
     {2, "TeaShop3", playTeaShop3},
 
     // The bar
+    {3, "NightjarBar1", playNightjarBar1},
+    {4, "NightjarBar2", playNightjarBar2},
+    {5, "NightjarBar3", playNightjarBar3},
 
     // The courthouse
 
