@@ -12,7 +12,7 @@ public:
     /// Asks the shell to close this mediator's view.
     void closePopover();
 
-    /// Stacks the leaderboard over the popover.
+    /// Stacks the leaderboard over whatever is showing.
     static void showLeaderboard();
 };
 

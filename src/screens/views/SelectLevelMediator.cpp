@@ -2,6 +2,7 @@
 
 #include "core/Popovers.h"
 #include "core/Views.h"
+#include "core/mediators/VTPopoverMediator.h"
 #include "core/proxies/LeaderboardProxy.h"
 #include "core/proxies/StagesProxy.h"
 #include "kelp/Log.h"
@@ -47,8 +48,7 @@ void SelectLevelMediator::showSound()
 
 void SelectLevelMediator::showLeaderboard()
 {
-    sendNotification(Notifications::SHOW_POPOVER, Popovers::LEADER_BOARD);
-    sendNotification(Notifications::TRACK_EVENT, "ViewLeaderboard");
+    VTPopoverMediator::showLeaderboard();
 }
 
 void SelectLevelMediator::setLeaderboardLevel(int index)
