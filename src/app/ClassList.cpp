@@ -5,12 +5,15 @@
 #include "platform/load/ClassRegistry.h"
 #include "screens/shell/VTShell.h"
 #include "screens/views/PreloaderView.h"
-#include "stages/teashop/TeaShop1.h"
-#include "stages/teashop/TeaShop2.h"
-#include "stages/teashop/TeaShop3.h"
 #include "stages/bar/NightjarBar1.h"
 #include "stages/bar/NightjarBar2.h"
 #include "stages/bar/NightjarBar3.h"
+#include "stages/condo/Condo1.h"
+#include "stages/condo/Condo2.h"
+#include "stages/condo/Condo3.h"
+#include "stages/teashop/TeaShop1.h"
+#include "stages/teashop/TeaShop2.h"
+#include "stages/teashop/TeaShop3.h"
 
 namespace vt {
 
@@ -26,6 +29,9 @@ void registerClasses()
     StageLogic::registerScript<NightjarBar1>("NightjarBar1");
     StageLogic::registerScript<NightjarBar2>("NightjarBar2");
     StageLogic::registerScript<NightjarBar3>("NightjarBar3");
+    StageLogic::registerScript<Condo1>("Condo1");
+    StageLogic::registerScript<Condo2>("Condo2");
+    StageLogic::registerScript<Condo3>("Condo3");
 }
 
 } // namespace vt

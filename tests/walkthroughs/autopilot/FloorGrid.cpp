@@ -83,7 +83,7 @@ std::vector<Rect> FloorGrid::obstacles(const VTGameWorld& world)
         areas.push_back(
             {wall.area.x, wall.area.y, std::max(wall.area.width, THINNEST), std::max(wall.area.height, THINNEST)});
     for (const auto& prop : world.actors().props()) {
-        if (const std::optional<Rect>& footprint = prop->blockingRect())
+        if (const std::optional<Rect>& footprint = prop->blockingRect(); footprint && !footprint->isEmpty())
             areas.push_back(footprint->translated(prop->anchor()));
     }
     return areas;

@@ -9,6 +9,8 @@ namespace {
 constexpr double PATROL_SPEED = 200;
 /// Anchors are whole units, so he is never quite on the line.
 constexpr double ON_ROUTE_TOLERANCE = 6;
+/// After a knock-back he jumps back onto his route, and that step says nothing about where he is heading.
+constexpr int REJOINING_FRAMES = 2;
 
 double legSeconds(Point leg)
 {
@@ -39,14 +41,20 @@ void PatrolForecast::observe(double frameSeconds)
 {
     const Point now = _brother->anchor();
     const Point before = std::exchange(_lastSeen, now);
-    if (_brother->threatDisabled())
+    if (_brother->threatDisabled()) {
+        _framesToRejoin = REJOINING_FRAMES;
         return;
+    }
+    _routeTime += frameSeconds;
+    if (_framesToRejoin > 0) {
+        --_framesToRejoin;
+        return;
+    }
 
     const auto misfit = [&](double time) {
         return (onRoute(time) - now).length() + (onRoute(time - frameSeconds) - before).length();
     };
     // Going on from the last frame tells apart the stretches that he walks twice in a lap.
-    _routeTime += frameSeconds;
     if (misfit(_routeTime) > ON_ROUTE_TOLERANCE) {
         for (int tried = 0; tried * frameSeconds / 4 < _lapSeconds; ++tried) {
             if (const double time = tried * frameSeconds / 4; misfit(time) < misfit(_routeTime))

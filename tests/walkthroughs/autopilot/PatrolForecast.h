@@ -28,6 +28,7 @@ private:
     double _lapSeconds = 0;
     Point _lastSeen;
     double _routeTime = 0;
+    int _framesToRejoin = 0;
     bool _followsRoute = true;
 };
 

@@ -22,6 +22,9 @@ void playNightjarBar3(Autopilot& orla);
 // The courthouse
 
 // The condo
+void playCondo1(Autopilot& orla);
+void playCondo2(Autopilot& orla);
+void playCondo3(Autopilot& orla);
 
 struct StageWalkthrough {
     int index;
@@ -43,6 +46,9 @@ inline const std::vector<StageWalkthrough> WALKTHROUGHS{
     // The courthouse
 
     // The condo
+    {9, "Condo1", playCondo1},
+    {10, "Condo2", playCondo2},
+    {11, "Condo3", playCondo3},
 };
 
 } // namespace vt::test
