@@ -2,6 +2,7 @@
 
 #include "core/VTApplication.h"
 #include "platform/Runtime.h"
+#include "platform/base/DataError.h"
 #include "platform/display/FontLibrary.h"
 #include "platform/host/IWindow.h"
 #include "platform/load/Definitions.h"
@@ -25,11 +26,22 @@ std::vector<std::string> moduleTags(IHost& host)
     return tags;
 }
 
+/// Without pictures and fonts there is no error box, so the host has to say it.
+[[noreturn]] void failToBootstrap(const std::string& error)
+{
+    throw std::runtime_error("Could not load the game's pictures and fonts: " + error);
+}
+
 void registerLoadedFonts()
 {
     const Definitions& definitions = Definitions::instance();
-    for (const std::string& name : definitions.names(Definition::Kind::Font))
-        FontLibrary::instance().add(name, definitions.bytes(name));
+    for (const std::string& name : definitions.names(Definition::Kind::Font)) {
+        try {
+            FontLibrary::instance().add(name, definitions.bytes(name));
+        } catch (const DataError& error) {
+            failToBootstrap(name + " is " + error.what());
+        }
+    }
 }
 
 } // namespace
@@ -40,11 +52,8 @@ void bootstrap(std::function<void()> makeRoot)
         registerLoadedFonts();
         makeRoot();
     };
-    const auto onFailed = [](const std::string& error) {
-        throw std::runtime_error("Could not load the game's pictures and fonts: " + error);
-    };
     ModuleLoader::instance().setTags(moduleTags(Runtime::current().host()));
-    ModuleLoader::instance().load(CATALOGUE_URL, {onLoaded, onFailed});
+    ModuleLoader::instance().load(CATALOGUE_URL, {onLoaded, failToBootstrap});
 }
 
 } // namespace vt

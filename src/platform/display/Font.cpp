@@ -45,6 +45,19 @@ bool holdsAllItsTables(std::string_view file)
     return true;
 }
 
+/// Nor must one that is damaged inside. The 32-bit words of a sound font add up to a fixed number.
+bool hasRightChecksum(std::string_view file)
+{
+    constexpr std::uint32_t SOUND_SUM = 0xB1B0AFBA;
+    std::uint32_t sum = 0;
+    unsigned shift = 0;
+    for (const char byte : file) {
+        shift = (shift + 24) % 32;
+        sum += std::uint32_t{static_cast<unsigned char>(byte)} << shift;
+    }
+    return sum == SOUND_SUM;
+}
+
 } // namespace
 
 struct Font::Face {
@@ -58,8 +71,8 @@ Font::Font(std::string bytes)
 {
     _face->bytes = std::move(bytes);
     const auto* data = reinterpret_cast<const unsigned char*>(_face->bytes.data());
-    if (!holdsAllItsTables(_face->bytes) || !stbtt_InitFont(&_face->info, data, 0))
-        throw DataError("not a TrueType font");
+    if (!holdsAllItsTables(_face->bytes) || !hasRightChecksum(_face->bytes) || !stbtt_InitFont(&_face->info, data, 0))
+        throw DataError("not a whole TrueType font");
     _face->emsPerUnit = stbtt_ScaleForMappingEmToPixels(&_face->info, 1);
 }
 

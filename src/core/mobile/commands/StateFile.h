@@ -22,12 +22,14 @@ public:
     /// DataError, is moved aside so that the next save does not destroy it.
     void read(const std::function<void(const Json&)>& take) const;
 
+    /// Writes nothing while a file that has to be moved aside is still in its place.
     void write(const Json& content) const;
 
 private:
     explicit StateFile(std::string name);
 
     void keepAside(const std::string& reason) const;
+    void moveAside() const;
 
     std::string _name;
 };
