@@ -66,7 +66,7 @@ TEST_F(Nightjar, EverybodyHasAnAnswerToTheWrongThing)
                     {SLEAZE, "", "sleaze_no_pickup"},
                     {COAT_CHECK, BEER, "coat_check_beer"},
                     {COAT_CHECK, KARAOKE_SLIP, "coat_check_karaoke_slip"},
-{COAT_CHECK, UPBEAT, "coat_check_bad_pickup"},
+                    {COAT_CHECK, UPBEAT, "coat_check_bad_pickup"},
                     {COAT_CHECK, "", "coat_check_no_pickup"},
                     {"PropPoolTable", BEER, ""}});
 
@@ -246,7 +246,8 @@ TEST_F(Nightjar, OnKaraokeNightTheSleazeGivesGroundOneBeerAtATime)
 TEST_F(Nightjar, AnselmCannotBePassedUntilHeIsCalledUpToSing)
 {
     Autopilot& orla = begin(THIRD_STAGE);
-    EXPECT_THAT([&] { orla.goTo(COAT_CHECK); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no safe way")));
+    EXPECT_THAT([&] { orla.goTo(COAT_CHECK); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no safe way")));
 
     const double beat = prop(ANSELM).anchor().y;
     offer(KARAOKE_SLIP, DJ);
