@@ -15,7 +15,8 @@ struct DateTime {
     int millisecond = 0;
 
     /// The members stand in order of weight, so this orders moments in time.
-    friend auto operator<=>(const DateTime&, const DateTime&) = default;
+    // The checker takes the literal 0 of a defaulted comparison for a null pointer.
+    friend auto operator<=>(const DateTime&, const DateTime&) = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// The one source of time.

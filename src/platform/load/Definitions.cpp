@@ -14,7 +14,7 @@ Definitions& Definitions::instance()
 void Definitions::add(Definition definition)
 {
     std::string name = definition.name;
-    _definitions.try_emplace(std::move(name), std::move(definition));
+    _definitions.emplace(std::move(name), std::move(definition));
 }
 
 std::vector<std::string> Definitions::names(Definition::Kind kind) const

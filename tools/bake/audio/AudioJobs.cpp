@@ -6,6 +6,7 @@
 #include "platform/base/Numbers.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vt::bake {
 
@@ -54,9 +55,9 @@ struct SoundKind {
     Path fileFor(const Path& source) const { return folder / source.filename().replace_extension(".mp3"); }
 };
 
-constexpr SoundKind SOUND_KINDS[] = {
-    {"music", ".abc", renderTrack, 112, 25},
-    {"effects", ".recipe", renderEffect, 80, 400},
+constexpr std::array SOUND_KINDS{
+    SoundKind{"music", ".abc", renderTrack, 112, 25},
+    SoundKind{"effects", ".recipe", renderEffect, 80, 400},
 };
 
 void bakeSound(Task& task, const SoundKind& kind, const Path& source)

@@ -18,7 +18,8 @@ struct Input {
     Aspect aspect;
     std::string path;
 
-    friend auto operator<=>(const Input&, const Input&) = default;
+    // The checker takes the literal 0 of a defaulted comparison for a null pointer.
+    friend auto operator<=>(const Input&, const Input&) = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// The digests of inputs, each taken once. Times play no part, so baked files stay valid in another checkout.
