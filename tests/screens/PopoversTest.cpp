@@ -1,4 +1,5 @@
 #include "core/Popovers.h"
+#include "controls/style/Palette.h"
 #include "core/Views.h"
 #include "core/model/VTPopoverMessage.h"
 #include "core/proxies/StagesProxy.h"
@@ -77,6 +78,24 @@ TEST_F(Trophy, TheTimeIsComparedWithTheBestOneIfThereIsAny)
         facade().sendNotification(SAVE_SCORE_COMPLETE, Json::parse(answer));
         EXPECT_TRUE(Player::sees("You finished the level in 1:30"));
         EXPECT_TRUE(line ? Player::sees(line) : !Player::sees("best score")) << answer;
+    }
+}
+
+TEST_F(Trophy, TheTimesStandOutFromTheirLines)
+{
+    open({.isSignedIn = true});
+    finish({0, 0}, 95);
+    facade().sendNotification(SAVE_SCORE_COMPLETE, Json::parse(R"({"LastScore": 105})"));
+
+    for (const std::string_view time : {"in 1:35", "by 0:10"}) {
+        const TextField* line = Player::label(time);
+        ASSERT_NE(line, nullptr) << time;
+        // The blank before the time is picked out with it.
+        const std::size_t blank = line->text().find(time) + 2;
+        EXPECT_EQ(line->colorAt(0), Palette::BROWN) << line->text();
+        EXPECT_EQ(line->colorAt(blank - 1), Palette::BROWN) << line->text();
+        EXPECT_EQ(line->colorAt(blank), Palette::INK) << line->text();
+        EXPECT_EQ(line->colorAt(line->text().size() - 1), Palette::INK) << line->text();
     }
 }
 

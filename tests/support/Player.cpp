@@ -113,6 +113,15 @@ bool Player::sees(std::string_view words)
     return std::any_of(all.begin(), all.end(), [&](const std::string& text) { return contains(text, words); });
 }
 
+const TextField* Player::label(std::string_view words)
+{
+    for (const TextField* field : onStage<TextField>()) {
+        if (contains(field->text(), words))
+            return field;
+    }
+    return nullptr;
+}
+
 std::vector<std::string> Player::screens()
 {
     return classesIn(&ApplicationShell::displayLayer);

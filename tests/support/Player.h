@@ -2,6 +2,10 @@
 
 #include "support/HeadlessHost.h"
 
+namespace vt {
+class TextField;
+}
+
 namespace vt::test {
 
 /// Works the menus as a person does: reads what is on the stage, and acts only with the mouse or, on a phone, a finger.
@@ -26,6 +30,8 @@ public:
     /// The texts that are showing, also those dimmed by a popover; and whether one of them contains the words.
     static std::vector<std::string> texts();
     static bool sees(std::string_view words);
+    /// The showing label whose text contains the words, or none.
+    static const TextField* label(std::string_view words);
 
     /// The classes of what the shell shows, bottom first. Those that are leaving count, and so do the clouds.
     static std::vector<std::string> screens();

@@ -36,7 +36,8 @@ void MobileCTA::buildInterface()
     if (_availability == 0)
         return;
 
-    const auto title = Labels::line(Labels::copy("Welcome", "GetMobile"), INVITATION_SIZE, Palette::BROWN);
+    const auto title =
+        Labels::tight(Labels::line(Labels::copy("Welcome", "GetMobile"), INVITATION_SIZE, Palette::BROWN));
     Layout::centreAcross(*addChild(title), 0);
 
     const auto row = addChild(make<Sprite>());

@@ -57,7 +57,7 @@ Achievement achievementOf(const VTStage& stage)
     return {"Bronze", LevelComplete::BRONZE};
 }
 
-/// Shows the copy text with the time put in and picked out.
+/// Shows the copy text with the time put in and picked out, together with the character before it.
 void setTimedText(TextField& label, std::string_view copyId, int seconds)
 {
     constexpr std::string_view PLACEHOLDER = "{TIME}";
@@ -65,7 +65,7 @@ void setTimedText(TextField& label, std::string_view copyId, int seconds)
     const std::string time = timeText(seconds);
     label.setText(replaceFirst(pattern, PLACEHOLDER, time));
     if (const std::size_t at = pattern.find(PLACEHOLDER); at != std::string::npos)
-        label.setRangeColor(Palette::INK, at, at + time.size());
+        label.setRangeColor(Palette::INK, at == 0 ? 0 : at - 1, at + time.size());
 }
 
 } // namespace
