@@ -76,10 +76,12 @@ TEST_F(Shortcuts, OnlyAScaleAboveOnePrefersTheVariant)
 {
     addSquare("A", 101);
     addSquare("A@2x", 400);
+    addSquare("A@2x@2x", 1000);
     addSquare("B", 101);
 
     EXPECT_EQ(mediator.getBitmapData("A", 0.5)->width(), 50);
     EXPECT_EQ(mediator.getBitmapData("A", 1.25)->width(), 250);
+    EXPECT_EQ(mediator.getBitmapData("A", 4)->width(), 800);
     EXPECT_EQ(mediator.getBitmapData("B", 1.5)->width(), 151);
 }
 

@@ -62,12 +62,17 @@ std::shared_ptr<TextField> KelpMediator::getLabel(std::string_view font, double 
 BitmapPtr KelpMediator::getBitmapData(std::string_view name, double scale, bool useLibrary) const
 {
     const LibraryProxy& library = *getLibraryProxy();
-    if (const std::string variant = std::string(name) + "@2x";
-        useLibrary && scale > 1 && library.hasBitmapAsset(variant))
-        return getBitmapData(variant, scale / 2);
+    if (scale == 1)
+        return useLibrary ? library.getBitmapAsset(name) : AssetsProxy::getBitmapAsset(name);
 
-    const BitmapPtr source = useLibrary ? library.getBitmapAsset(name) : AssetsProxy::getBitmapAsset(name);
-    return scale == 1 ? source : source->scaled(scale);
+    // The variant is drawn at half the scale; it is looked for once, not again under its own name.
+    std::string source(name);
+    if (const std::string variant = source + "@2x"; useLibrary && scale > 1 && library.hasBitmapAsset(variant)) {
+        source = variant;
+        scale /= 2;
+    }
+    const BitmapPtr bitmap = useLibrary ? library.getBitmapAsset(source) : AssetsProxy::getBitmapAsset(source);
+    return bitmap->scaled(scale);
 }
 
 std::string KelpMediator::getObjectClass(std::string_view id) const
