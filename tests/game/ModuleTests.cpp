@@ -110,6 +110,21 @@ TEST_F(GameModule, AReloadLeavesNothingOfTheLastStage)
     EXPECT_THAT(GameAssets::instance().convertedTextures(), ElementsAre("CorbinSpritesheet", "AnselmSpritesheet"));
 }
 
+TEST_F(GameModule, TheStageIsStackedByDepthAndAGroupsFollowersStandAboveIt)
+{
+    // The first prop is compared with group 0, so it follows too. Play would soon restack the heroine among them.
+    beginLoad({{.props = R"(<prop linkage="PropTable" interaction_id="first" x="300" y="150" group_depth="0"/>
+                           <prop linkage="PropTable" interaction_id="back" x="300" y="200"/>
+                           <prop linkage="PropTable" interaction_id="chair" x="900" y="400" group_depth="2"/>
+                           <prop linkage="PropTable" interaction_id="sitter" x="900" y="300" group_depth="2"/>)"}});
+    requireLoad();
+
+    std::vector<const Node*> order;
+    for (const NodePtr& child : world().actors().children())
+        order.push_back(child.get());
+    EXPECT_THAT(order, ElementsAre(&prop("back"), &prop("chair"), &world().heroine(), &prop("first"), &prop("sitter")));
+}
+
 TEST_F(GameModule, ReleaseLeavesNothingRunningOrAlive)
 {
     playStage(BUSY_STAGE, {.launch = {.edition = Edition::Phone}, .isFirstTry = true});
