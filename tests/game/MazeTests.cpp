@@ -1,3 +1,4 @@
+#include "game/SmallStageTest.h"
 #include "game/maze/MovementTest.h"
 #include "game/maze/Panning.h"
 
@@ -77,6 +78,27 @@ TEST(Panning, TheViewFollowsHalfwayWithinLimitsThatAWiderSceneNarrows)
 
     const Panning wide = panning(1280, 800);
     EXPECT_EQ(wide.follow(wide.startOffset(), {-2000, -2000}), (Point{32.5, 0}));
+}
+
+using Maze = SmallStageTest;
+
+TEST_F(Maze, AThinWallIsThickenedOnTheScreenSoLessOnADenseOne)
+{
+    const SmallStage stage{.walls = R"(<wall x="800" y="500" w="10" h="30"/>)",
+                           .props = R"(<prop linkage="PropTable" x="900" y="900" vis="n"/>)"};
+    playStage(stage, {.launch = {.edition = Edition::Phone, .width = 2048, .height = 1536}});
+    ASSERT_TRUE(VTGameUI::isRetina());
+
+    // 20 pixels, which at twice the size are 10 level units.
+    const CollisionMap& walls = world().collisions().wallsMap();
+    EXPECT_TRUE(walls.isBlocked({809, 529}));
+    EXPECT_FALSE(walls.isBlocked({811, 515}));
+    EXPECT_FALSE(walls.isBlocked({805, 531}));
+
+    const CollisionMap& all = world().collisions().collisionMap();
+    EXPECT_TRUE(all.isBlocked({809, 529}));
+    EXPECT_TRUE(all.isBlocked({900, 899})) << "a hidden prop blocks too";
+    EXPECT_FALSE(walls.isBlocked({900, 899}));
 }
 
 } // namespace

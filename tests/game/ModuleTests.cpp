@@ -2,6 +2,7 @@
 #include "game/VTNativeGameMediator.h"
 #include "game/VTSceneGame.h"
 #include "game/assets/GameAssets.h"
+#include "game/hud/TextLayer.h"
 #include "platform/render/IRenderer.h"
 #include "platform/tween/TweenClock.h"
 
@@ -108,6 +109,43 @@ TEST_F(GameModule, AReloadLeavesNothingOfTheLastStage)
         heldItem() + hud().heldItem().mainLinkage() + hud().heldItem().swapLinkage() + helpText() + tutorialText(), "");
     EXPECT_FALSE(hud().caughtPopup().isShown());
     EXPECT_THAT(GameAssets::instance().convertedTextures(), ElementsAre("CorbinSpritesheet", "AnselmSpritesheet"));
+}
+
+TEST_F(GameModule, TheStageIsStackedByDepthAndAGroupsFollowersStandAboveIt)
+{
+    // The first prop is compared with group 0, so it follows too. Play would soon restack the heroine among them.
+    beginLoad({{.props = R"(<prop linkage="PropTable" interaction_id="first" x="300" y="150" group_depth="0"/>
+                           <prop linkage="PropTable" interaction_id="back" x="300" y="200"/>
+                           <prop linkage="PropTable" interaction_id="chair" x="900" y="400" group_depth="2"/>
+                           <prop linkage="PropTable" interaction_id="sitter" x="900" y="300" group_depth="2"/>)"}});
+    requireLoad();
+
+    std::vector<const Node*> order;
+    for (const NodePtr& child : world().actors().children())
+        order.push_back(child.get());
+    EXPECT_THAT(order, ElementsAre(&prop("back"), &prop("chair"), &world().heroine(), &prop("first"), &prop("sitter")));
+}
+
+TEST_F(GameModule, OnAPhoneEachTextOfTheHudIsAskedForOnceAndStaysInTheOverlay)
+{
+    playStages({BUSY_STAGE, BUSY_STAGE}, {.launch = {.edition = Edition::Phone}, .isFirstTry = true});
+    const auto module = facade().retrieveMediator<VTNativeGameMediator>(VTNativeGameMediator::MEDIATOR_NAME);
+    const auto fields = [&] {
+        for (const NodePtr& child : module->game()->children()) {
+            if (const auto* overlay = dynamic_cast<const TextLayer*>(child.get()))
+                return overlay->numChildren();
+        }
+        return -1;
+    };
+
+    EXPECT_EQ(fields(), 4) << "the clock, the help tab and the caught popup's two";
+    advance(1.1);
+    ASSERT_NE(hud().tutorialPopup(), nullptr);
+    EXPECT_EQ(fields(), 5);
+    reload(1);
+    reload(0);
+    advance(1.1);
+    EXPECT_EQ(fields(), 5);
 }
 
 TEST_F(GameModule, ReleaseLeavesNothingRunningOrAlive)

@@ -36,9 +36,6 @@ public:
     /// scaleAtY2D(), but never below SMALLEST_ACTOR_SCALE.
     double actorScaleAt(double y) const;
 
-    /// The level's near-left corner is drawn just above this point.
-    Point floorOrigin() const { return _floorOrigin; }
-
     /// The top-left corner of the background picture.
     Point backgroundOrigin() const { return _backgroundOrigin; }
 
@@ -49,6 +46,7 @@ private:
     int _density;
     int _levelW;
     int _trueLevelH;
+    /// The level's near-left corner is drawn just above this point.
     Point _floorOrigin;
     Point _backgroundOrigin;
     Point _rowHousesOrigin;
