@@ -18,6 +18,7 @@ constexpr std::array<std::string_view, 3> BYSTANDER_KINDS{"CopSpritesheet", "Law
 constexpr std::string_view GAVEL = "PickupGavel";
 constexpr std::string_view INK_RIBBON = "PickupInkRibbon";
 
+/// A guard's walk out of the way, from the first pose to the second.
 struct GuardMove {
     std::string_view id;
     std::string_view walk;
@@ -31,14 +32,13 @@ constexpr std::array<GuardMove, 2> GUARDS_STEPPING_ASIDE{{
     {"guard1", "walk_side", {-30, 30}, 0.35, "idle_side"},
     {"guard2", "walk_front", {-40, 60}, 0.6, "idle_back"},
 }};
+constexpr std::string_view LONE_GUARD = "guard1";
+constexpr double LONE_GUARD_SECONDS = 0.45;
 
 /// The distance between two grid points, in level units.
 constexpr double GRID_SPACING = 129;
 constexpr double NUDGE_SECONDS = 0.4;
 constexpr std::array<double, 2> LATER_FOOTSTEPS{0.25, 0.45};
-
-constexpr std::string_view LONE_GUARD = "guard1";
-constexpr double LONE_GUARD_SECONDS = 0.45;
 
 constexpr double JUDGE_REST_SECONDS = 3;
 /// Each bystander sets off home after a delay of its own, up to this long.
