@@ -279,6 +279,21 @@ TEST_F(Courtroom, TheJudgeSendsEveryoneHomeAndThenRestsForThreeSeconds)
     EXPECT_EQ(displacement(COP), (Point{-GRID, 0}));
 }
 
+TEST_F(Courtroom, AJudgeCalledInTheMiddleOfANudgeStillBringsEveryoneHome)
+{
+    // Each return sets off after a delay of its own, often before the nudge has ended.
+    beginCourt(FIRST);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        nudge(REPORTER, {60, 0});
+        offer("", JUDGE);
+        advance(3.1);
+        EXPECT_EQ(displacement(REPORTER), (Point{}));
+        EXPECT_EQ(gridOffset(REPORTER), (Point{}));
+        EXPECT_FALSE(isMover(REPORTER));
+    }
+}
+
 TEST_F(Courtroom, TheTrialsJudgeGivesOrderOnlyWithHisGavel)
 {
     beginCourt(SECOND);

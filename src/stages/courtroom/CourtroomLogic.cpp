@@ -218,14 +218,21 @@ void CourtroomLogic::moveBystander(AnimatedProp& bystander, double x, double y, 
             return _mediator->showResponse("no_room_to_move");
     }
 
-    Direction walker = direct(bystander);
+    // A nudge and the return that the judge calls for can overlap. The later walk takes over from the earlier one,
+    // and each heads for a place of the grid rather than by an offset, so that no bystander strays from its point.
+    if (const auto earlier = _walks.find(&bystander); earlier != _walks.end())
+        earlier->second.kill();
+    const Timeline walk = timeline();
+    _walks[&bystander] = walk;
+    Direction walker = direct(bystander, walk);
+    const Point home = bystander.startingAnchor();
     bystander.moveGridPosition(stepX, stepY);
     bystander.alreadyMoved = !resetting;
     bystander.play("walk_" + std::string(dir));
 
     walker.sound(GameSFX::RUSTLE_SOUND)
         .sound(GameSFX::FOOTSTEP_SOUND)
-        .walk({x, y}, NUDGE_SECONDS)
+        .walkTo(resetting ? home : home + Point{x, y}, NUDGE_SECONDS)
         .play("idle_back")
         .refreshBounds()
         .settle();
