@@ -66,8 +66,14 @@ void JourneyTest::chooseStage(StageId id)
 void JourneyTest::winStage()
 {
     player.waitForPlay();
+    const auto walkthrough = std::find_if(WALKTHROUGHS.begin(), WALKTHROUGHS.end(), [](const StageWalkthrough& known) {
+        return known.index == selection().index();
+    });
+    if (walkthrough == WALKTHROUGHS.end())
+        throw std::logic_error("stage " + std::to_string(selection().index() + 1) + " has no walkthrough");
+
     Autopilot orla(host, [this] { tick(); });
-    WALKTHROUGHS.at(selection().index()).play(orla);
+    walkthrough->play(orla);
     orla.finish();
     player.waitFor("You finished the level in");
 }
