@@ -63,6 +63,12 @@ void JourneyTest::chooseStage(StageId id)
         throw std::runtime_error("could not choose stage " + std::to_string(id.index() + 1));
 }
 
+bool JourneyTest::hasWalkthrough(int index)
+{
+    return std::any_of(WALKTHROUGHS.begin(), WALKTHROUGHS.end(),
+                       [&](const StageWalkthrough& walkthrough) { return walkthrough.index == index; });
+}
+
 void JourneyTest::winStage()
 {
     player.waitForPlay();

@@ -17,12 +17,6 @@ constexpr std::uint64_t SEED = 20'240'517;
 constexpr int LAST_STAGE = StageId::STAGE_COUNT - 1;
 constexpr int PAGES_AT_MOST = 20;
 
-bool hasWalkthrough(int index)
-{
-    return std::any_of(WALKTHROUGHS.begin(), WALKTHROUGHS.end(),
-                       [&](const StageWalkthrough& walkthrough) { return walkthrough.index == index; });
-}
-
 /// The stages unlocked in order up to this one, and none after it.
 unsigned unlockedUpTo(int index)
 {
