@@ -23,6 +23,14 @@ unsigned unlockedUpTo(int index)
     return (2U << static_cast<unsigned>(index)) - 1;
 }
 
+/// As the clock shows it: minutes, and two-digit seconds.
+std::string clockText(int seconds)
+{
+    const int TENS = 10;
+    const int remainder = seconds % 60;
+    return std::to_string(seconds / 60) + (remainder < TENS ? ":0" : ":") + std::to_string(remainder);
+}
+
 /// Each stage's finishing time, by index.
 using Times = std::map<int, int>;
 
@@ -61,6 +69,7 @@ protected:
             EXPECT_EQ(selection().index(), index);
             winStage();
             times[index] = bodiesHeard(Notifications::LEVEL_COMPLETE).back();
+            EXPECT_TRUE(Player::sees("You finished the level in " + clockText(times[index])));
             if (index == LAST_STAGE)
                 break;
 
@@ -152,6 +161,8 @@ TEST_F(WholeGame, TwoRunsWithOneSeedTakeTheSameTimeOnEveryStage)
     const Times first = playThrough(Edition::WebPage);
     const Times second = playThrough(Edition::WebPage);
     EXPECT_EQ(first, second);
+    for (auto& [i, t] : first)
+        std::printf("TIME %d %d\n", i, t);
 }
 
 } // namespace

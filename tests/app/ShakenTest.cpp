@@ -34,6 +34,9 @@ constexpr std::array KEYS{Key::Left, Key::Up, Key::Right, Key::Down, Key::Space}
 constexpr std::array STAGES{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 static_assert(STAGES.size() == StageId::STAGE_COUNT);
 
+/// Gestures to a paint, on average.
+constexpr int PAINTS_EVERY = 8;
+
 /// Of a stage's time, what is spent at its trophy.
 constexpr double TROPHY_SHARE = 0.5;
 /// The menus, every stage and every trophy: more than the segments of any shaking.
@@ -123,6 +126,10 @@ protected:
             changeFocus();
         else
             stallOnce();
+
+        // Laying out what would be drawn, now and then: drawing itself needs a GPU and time.
+        if (chance().below(PAINTS_EVERY) == 0)
+            paint();
     }
 
     /// Mostly a button that can be pressed now, else anywhere on the stage or just beside it.
@@ -155,7 +162,7 @@ protected:
         click(place);
     }
 
-    /// Sometimes it does not end, and the pointer is held until the next gesture or the focus goes.
+    /// Sometimes it does not end, and the pointer is held until the next press or the focus goes.
     void drag(Point from, Point to)
     {
         point(Phase::Down, from);
@@ -166,8 +173,11 @@ protected:
         }
         if (chance().below(5) > 0) {
             point(Phase::Up, to);
-            tick();
+        } else if (!isTouch()) {
+            // The mouse leaves the window with the button held.
+            host.window().push(PointerInput{Phase::Leave, to});
         }
+        tick();
     }
 
     /// Held for a while and let go, or left down; a key that is down already repeats.
