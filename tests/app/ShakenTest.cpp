@@ -1,4 +1,6 @@
 #include "app/JourneyTest.h"
+#include "game/VTGameMediator.h"
+#include "game/VTSceneGame.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/display/Stage.h"
@@ -33,6 +35,9 @@ const Shaking SHAKINGS[]{
 constexpr std::array KEYS{Key::Left, Key::Up, Key::Right, Key::Down, Key::Space};
 constexpr std::array STAGES{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 static_assert(STAGES.size() == StageId::STAGE_COUNT);
+
+/// Enough for a screen that has been left to be released.
+constexpr double RELEASE_SECONDS = 1;
 
 /// Gestures to a paint, on average.
 constexpr int PAINTS_EVERY = 8;
@@ -79,13 +84,35 @@ protected:
     {
         const auto segment = static_cast<std::uint64_t>(_segments++);
         _chance.emplace(shaking().seed * SHARES_AT_MOST + segment);
-        tryTo("shake " + what, [&] {
+        const bool cameBack = tryTo("shake " + what, [&] {
             const double end = host.clock().milliseconds() + share * secondsPerShare() * 1000;
-            while (host.clock().milliseconds() < end)
+            while (host.clock().milliseconds() < end) {
                 gesture();
+                noteTheGame();
+            }
             letGo();
             returnToLevelSelect();
         });
+        if (cameBack)
+            expectTheGamesReleased();
+    }
+
+    void noteTheGame()
+    {
+        const VTSceneGame* game = scene();
+        if (game && (_games.empty() || _games.back().lock().get() != game))
+            _games.push_back(game->weak_from_this());
+    }
+
+    /// At level select nothing is left of the games played.
+    void expectTheGamesReleased()
+    {
+        SCOPED_TRACE(whatIsShaking);
+        advance(RELEASE_SECONDS);
+        EXPECT_FALSE(facade().hasMediator(VTGameMediator::MEDIATOR_NAME));
+        const auto isAlive = [](const std::weak_ptr<const Object>& game) { return !game.expired(); };
+        EXPECT_EQ(std::count_if(_games.begin(), _games.end(), isAlive), 0) << "of " << _games.size() << " games";
+        _games.clear();
     }
 
     /// False when it failed, which has been reported with the seed.
@@ -112,10 +139,12 @@ protected:
     void gesture()
     {
         const int roll = chance().below(100);
-        if (roll < 30)
+        if (roll < 28)
             click(somewhere());
-        else if (roll < 36)
+        else if (roll < 32)
             doubleClick(somewhere());
+        else if (roll < 36)
+            flurry();
         else if (roll < 46)
             drag(somewhere(), somewhere());
         else if (roll < 70)
@@ -160,6 +189,21 @@ protected:
         click(place);
         tick(chance().below(3));
         click(place);
+    }
+
+    /// Presses on several buttons, all within one frame.
+    void flurry()
+    {
+        const auto buttons = Player::buttons();
+        for (int press = chance().below(4); press >= 0 && !buttons.empty(); --press) {
+            const Point place =
+                buttons.at(static_cast<std::size_t>(chance().below(static_cast<int>(buttons.size())))).centre;
+            if (!isTouch())
+                point(Phase::Move, place);
+            point(Phase::Down, place);
+            point(Phase::Up, place);
+        }
+        tick();
     }
 
     /// Sometimes it does not end, and the pointer is held until the next press or the focus goes.
@@ -237,6 +281,7 @@ protected:
 private:
     std::optional<Random> _chance;
     int _segments = 0;
+    std::vector<std::weak_ptr<const Object>> _games;
     std::set<Key> _heldKeys;
     std::optional<Point> _heldPointer;
 };
