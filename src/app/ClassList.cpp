@@ -11,6 +11,9 @@
 #include "stages/condo/Condo1.h"
 #include "stages/condo/Condo2.h"
 #include "stages/condo/Condo3.h"
+#include "stages/courtroom/Courtroom1.h"
+#include "stages/courtroom/Courtroom2.h"
+#include "stages/courtroom/Courtroom3.h"
 #include "stages/teashop/TeaShop1.h"
 #include "stages/teashop/TeaShop2.h"
 #include "stages/teashop/TeaShop3.h"
@@ -29,6 +32,9 @@ void registerClasses()
     StageLogic::registerScript<NightjarBar1>("NightjarBar1");
     StageLogic::registerScript<NightjarBar2>("NightjarBar2");
     StageLogic::registerScript<NightjarBar3>("NightjarBar3");
+    StageLogic::registerScript<Courtroom1>("Courtroom1");
+    StageLogic::registerScript<Courtroom2>("Courtroom2");
+    StageLogic::registerScript<Courtroom3>("Courtroom3");
     StageLogic::registerScript<Condo1>("Condo1");
     StageLogic::registerScript<Condo2>("Condo2");
     StageLogic::registerScript<Condo3>("Condo3");
