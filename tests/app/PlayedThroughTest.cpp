@@ -35,9 +35,9 @@ std::string clockText(int seconds)
 using Times = std::map<int, int>;
 
 /// The whole game from a first start, by input alone: every screen on the way, every stage won by its walkthrough.
-class WholeGame : public JourneyTest {
+class PlayedThrough : public JourneyTest, public testing::WithParamInterface<Edition> {
 protected:
-    WholeGame()
+    PlayedThrough()
     {
         overhear({Notifications::LEVEL_COMPLETE});
         host.http().serve("/collect", "");
@@ -123,8 +123,8 @@ protected:
         player.waitForScreen(LEVEL_SELECT);
     }
 
-    /// Some walkthroughs are still being written. Until they exist, the server unlocks the way up to the next stage
-    /// that has one, and the player signs in to get there. Gives the stage before that one.
+    /// A stage whose walkthrough is still being written is passed over, and only so: the server unlocks the way up to
+    /// the next stage that has one, and the player signs in to get there. Gives the stage before that one.
     int passOverStagesWithoutWalkthrough(Edition edition, int index)
     {
         while (index <= LAST_STAGE && !hasWalkthrough(index))
@@ -141,8 +141,6 @@ protected:
     }
 };
 
-class PlayedThrough : public WholeGame, public testing::WithParamInterface<Edition> { };
-
 TEST_P(PlayedThrough, FromTheFirstStartToTheEndOfTheGame)
 {
     const bool isPhone = GetParam() == Edition::Phone;
@@ -153,17 +151,15 @@ TEST_P(PlayedThrough, FromTheFirstStartToTheEndOfTheGame)
     EXPECT_THAT(host.printed("[ERROR]"), IsEmpty());
 }
 
+TEST_P(PlayedThrough, TwoRunsWithOneSeedTakeTheSameTimeOnEveryStage)
+{
+    const Times first = playThrough(GetParam());
+    const Times second = playThrough(GetParam());
+    EXPECT_EQ(first, second);
+}
+
 INSTANTIATE_TEST_SUITE_P(InBothSettings, PlayedThrough, testing::Values(Edition::WebPage, Edition::Phone),
                          [](const auto& run) { return editionName(run.param); });
-
-TEST_F(WholeGame, TwoRunsWithOneSeedTakeTheSameTimeOnEveryStage)
-{
-    const Times first = playThrough(Edition::WebPage);
-    const Times second = playThrough(Edition::WebPage);
-    EXPECT_EQ(first, second);
-    for (auto& [i, t] : first)
-        std::printf("TIME %d %d\n", i, t);
-}
 
 } // namespace
 

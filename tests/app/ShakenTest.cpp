@@ -2,7 +2,6 @@
 #include "game/VTGameMediator.h"
 #include "game/VTSceneGame.h"
 #include "platform/base/Random.h"
-#include "platform/base/Strings.h"
 #include "platform/display/Stage.h"
 #include "walkthroughs/stages/Walkthroughs.h"
 
@@ -126,14 +125,6 @@ protected:
             ADD_FAILURE() << "Could not " << whatIsShaking << ": " << error.what();
             return false;
         }
-    }
-
-    /// Those logged while the stages' scripts that are still being written are missing are left out.
-    std::vector<std::string> errors() const
-    {
-        auto found = host.printed("[ERROR]");
-        std::erase_if(found, [](const std::string& line) { return contains(line, "there is no script Courtroom"); });
-        return found;
     }
 
     void gesture()
@@ -311,7 +302,7 @@ TEST_P(Shaken, EveryScreenAndStageAndAlwaysAWayBackToLevelSelect)
             shake("the trophy of " + stage, TROPHY_SHARE);
         }
     }
-    EXPECT_THAT(errors(), testing::IsEmpty());
+    EXPECT_THAT(host.printed("[ERROR]"), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(For, Shaken, testing::ValuesIn(SHAKINGS), [](const auto& run) { return run.param.name; });
