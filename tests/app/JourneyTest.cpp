@@ -63,11 +63,23 @@ void JourneyTest::chooseStage(StageId id)
         throw std::runtime_error("could not choose stage " + std::to_string(id.index() + 1));
 }
 
+bool JourneyTest::hasWalkthrough(int index)
+{
+    return std::any_of(WALKTHROUGHS.begin(), WALKTHROUGHS.end(),
+                       [&](const StageWalkthrough& walkthrough) { return walkthrough.index == index; });
+}
+
 void JourneyTest::winStage()
 {
     player.waitForPlay();
+    const auto walkthrough = std::find_if(WALKTHROUGHS.begin(), WALKTHROUGHS.end(), [](const StageWalkthrough& known) {
+        return known.index == selection().index();
+    });
+    if (walkthrough == WALKTHROUGHS.end())
+        throw std::logic_error("stage " + std::to_string(selection().index() + 1) + " has no walkthrough");
+
     Autopilot orla(host, [this] { tick(); });
-    WALKTHROUGHS.at(selection().index()).play(orla);
+    walkthrough->play(orla);
     orla.finish();
     player.waitFor("You finished the level in");
 }

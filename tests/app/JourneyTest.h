@@ -24,6 +24,9 @@ protected:
     /// From level select until the game screen is asked for. The venue must need no introduction.
     void chooseStage(StageId id);
 
+    /// Whether the stage has a walkthrough yet.
+    static bool hasWalkthrough(int index);
+
     /// Plays the selected stage by its walkthrough once its splash has gone, until the trophy shows.
     void winStage();
 

@@ -20,6 +20,9 @@ void playNightjarBar2(Autopilot& orla);
 void playNightjarBar3(Autopilot& orla);
 
 // The courthouse
+void playCourtroom1(Autopilot& orla);
+void playCourtroom2(Autopilot& orla);
+void playCourtroom3(Autopilot& orla);
 
 // The condo
 void playCondo1(Autopilot& orla);
@@ -44,6 +47,9 @@ inline const std::vector<StageWalkthrough> WALKTHROUGHS{
     {5, "NightjarBar3", playNightjarBar3},
 
     // The courthouse
+    {6, "Courtroom1", playCourtroom1},
+    {7, "Courtroom2", playCourtroom2},
+    {8, "Courtroom3", playCourtroom3},
 
     // The condo
     {9, "Condo1", playCondo1},
