@@ -155,6 +155,17 @@ TEST_P(Tour, TheMenusOfAPlayerWhoIsSignedIn)
 
     player.press("LeaderboardButton");
     shoot("12-leaderboard-signed-in", 3);
+    player.press("Friends");
+    shoot("12-leaderboard-friends");
+}
+
+TEST_P(Tour, VenuesThatAreNotOutYet)
+{
+    host.clock().setLocalTime({.year = 2000, .month = 1, .day = 1});
+    open(launch());
+    goToLevelSelect();
+    player.press(Player::ARROW, -1);
+    shoot("04-level-select-not-out-yet");
 }
 
 TEST_P(Tour, TheInfoPageOfEachVenue)
@@ -190,6 +201,9 @@ TEST_P(Tour, AStageAndItsPopovers)
                && hud()->tutorialPopup()->alpha() > 0.9;
     }));
     shoot("09-game-tutorial");
+    Autopilot orla(host, [this] { tick(); });
+    orla.goTo("tutorial1");
+    shoot("09-game-tutorial-pointer", 2);
 
     facade().sendNotification(GameNotifications::START_PATROL_PUNISHMENT, std::string("Corbin"));
     shoot("09-game-caught", 0.8);
@@ -228,9 +242,12 @@ TEST_P(Tour, AResponseOnTheHelpTab)
 
     Autopilot orla(host, [this] { tick(); });
     orla.goTo("Customer2Spritesheet");
-    shoot("09-game-help-offer", 0.8);
     orla.act();
     shoot("09-game-help-response", 0.8);
+    orla.goTo("PickupBrewedTea");
+    shoot("09-game-help-offer", 0.8);
+    orla.take("PickupBrewedTea");
+    shoot("09-game-holding-the-tea", 0.8);
 
     host.http().serve("/score", R"({"Success": true, "LastScore": 200})");
     facade().sendNotification(LEVEL_COMPLETE, stages().getSelectedStage().gold - 3);
