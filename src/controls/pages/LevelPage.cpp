@@ -14,7 +14,8 @@ constexpr double CARDS_BOTTOM = 360;
 
 constexpr double VENUE_NAME_SIZE = 47;
 constexpr double OPEN_NAME_Y = 8;
-constexpr double LOCKED_NAME_Y = -15;
+/// High enough to leave room for the release date, low enough to clear the header's awning.
+constexpr double LOCKED_NAME_Y = -3;
 constexpr double RELEASE_DATE_SIZE = 26;
 constexpr double RELEASE_DATE_OVERLAP = 4;
 
