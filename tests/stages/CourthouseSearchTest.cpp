@@ -223,7 +223,8 @@ private:
         const auto sumAt = [&](int x, int y) -> int& { return sums[static_cast<std::size_t>(y) * (width + 1) + x]; };
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x)
-                sumAt(x + 1, y + 1) = map.isBlocked({1.0 * x, 1.0 * y}) + sumAt(x, y + 1) + sumAt(x + 1, y) - sumAt(x, y);
+                sumAt(x + 1, y + 1) =
+                    map.isBlocked({1.0 * x, 1.0 * y}) + sumAt(x, y + 1) + sumAt(x + 1, y) - sumAt(x, y);
         }
         const auto isFree = [&](Point at, int half) {
             const int left = static_cast<int>(at.x) - half;
