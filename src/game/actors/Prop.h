@@ -31,6 +31,8 @@ public:
     void setAnchorX(double x);
     void setAnchorY(double y);
     void moveAnchor(Point anchor);
+    /// Where the level puts it.
+    Point startingAnchor() const { return _data.anchor; }
 
     /// Puts the drawing where the anchor is, at the size for that depth. It keeps its facing.
     virtual void project(const Projection& projection);

@@ -18,6 +18,7 @@ constexpr std::array<std::string_view, 3> BYSTANDER_KINDS{"CopSpritesheet", "Law
 constexpr std::string_view GAVEL = "PickupGavel";
 constexpr std::string_view INK_RIBBON = "PickupInkRibbon";
 
+/// A guard's walk out of the way, from the first pose to the second.
 struct GuardMove {
     std::string_view id;
     std::string_view walk;
@@ -31,14 +32,13 @@ constexpr std::array<GuardMove, 2> GUARDS_STEPPING_ASIDE{{
     {"guard1", "walk_side", {-30, 30}, 0.35, "idle_side"},
     {"guard2", "walk_front", {-40, 60}, 0.6, "idle_back"},
 }};
+constexpr std::string_view LONE_GUARD = "guard1";
+constexpr double LONE_GUARD_SECONDS = 0.45;
 
 /// The distance between two grid points, in level units.
 constexpr double GRID_SPACING = 129;
 constexpr double NUDGE_SECONDS = 0.4;
 constexpr std::array<double, 2> LATER_FOOTSTEPS{0.25, 0.45};
-
-constexpr std::string_view LONE_GUARD = "guard1";
-constexpr double LONE_GUARD_SECONDS = 0.45;
 
 constexpr double JUDGE_REST_SECONDS = 3;
 /// Each bystander sets off home after a delay of its own, up to this long.
@@ -218,14 +218,21 @@ void CourtroomLogic::moveBystander(AnimatedProp& bystander, double x, double y, 
             return _mediator->showResponse("no_room_to_move");
     }
 
-    Direction walker = direct(bystander);
+    // A nudge and the return that the judge calls for can overlap. The later walk takes over from the earlier one,
+    // and each heads for a place of the grid rather than by an offset, so that no bystander strays from its point.
+    if (const auto earlier = _walks.find(&bystander); earlier != _walks.end())
+        earlier->second.kill();
+    const Timeline walk = timeline();
+    _walks[&bystander] = walk;
+    Direction walker = direct(bystander, walk);
+    const Point home = bystander.startingAnchor();
     bystander.moveGridPosition(stepX, stepY);
     bystander.alreadyMoved = !resetting;
     bystander.play("walk_" + std::string(dir));
 
     walker.sound(GameSFX::RUSTLE_SOUND)
         .sound(GameSFX::FOOTSTEP_SOUND)
-        .walk({x, y}, NUDGE_SECONDS)
+        .walkTo(resetting ? home : home + Point{x, y}, NUDGE_SECONDS)
         .play("idle_back")
         .refreshBounds()
         .settle();

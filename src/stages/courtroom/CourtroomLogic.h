@@ -2,6 +2,8 @@
 
 #include "stages/VenueLogic.h"
 
+#include <map>
+
 namespace vt {
 
 /// The courthouse: officers, lawyers and reporters stand on a grid in the aisles, and she can nudge each of them one
@@ -52,6 +54,9 @@ private:
     void answerStenographer(Prop& stenographer, const Pickup* held);
     /// The step that takes the bystander back towards its starting point, or none when it stands there.
     static Step stepHome(const AnimatedProp& bystander);
+
+    /// The latest walk of each bystander.
+    std::map<const Prop*, AnimationHandle> _walks;
 };
 
 } // namespace vt
