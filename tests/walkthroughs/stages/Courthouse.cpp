@@ -15,7 +15,7 @@ void fetchTheRibbonForTheStenographer(Autopilot& orla)
 
 void playCourtroom1(Autopilot& orla)
 {
-    // The reporter steps aside into the empty square, and the officer below him out of the way along.
+    // The reporter steps aside into the empty square, and the officer below him goes down out of the row.
     nudge(orla, bystanderFrom(orla, 1, 0), Autopilot::RIGHT);
     nudge(orla, bystanderFrom(orla, 1, 1), Autopilot::FRONT);
     fetchTheRibbonForTheStenographer(orla);
