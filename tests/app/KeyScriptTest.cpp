@@ -21,8 +21,8 @@ const std::string SCRIPT_PATH = VOSTRAND_SOURCE_DIR "/tests/browser/first-stage.
 /// The browser's frames under a stopped clock come 16 ms apart, which is a little less than a tick.
 constexpr double FRAME_MILLISECONDS = 16;
 /// Long enough for the pacer to give up catching up, which leaves it owing nothing: from then on which frames run a
-/// tick is known.
-constexpr double LEAP_MILLISECONDS = 1000;
+/// tick is known. It is a whole number of frames, as the page's clock gives frames only at multiples of their length.
+constexpr double LEAP_MILLISECONDS = 63 * FRAME_MILLISECONDS;
 constexpr int FRAME_RATE = 60;
 constexpr int LONGEST_STAGE_FRAMES = 120 * FRAME_RATE;
 
@@ -127,30 +127,37 @@ protected:
         return false;
     }
 
-    /// The page's frames from the leap on, each running the ticks that the host's pacer gives it.
+    /// The page's frames from the leap on. Each moves the host's clock as the page's moves, by a little more than a
+    /// tick, and runs the ticks that the host's pacer gives it.
     class PageFrames {
     public:
         explicit PageFrames(KeyScript& test)
             : _test(test)
         {
-            _test.tick(_pacer.ticksDue(0, FRAME_RATE));
-            _now = LEAP_MILLISECONDS;
-            _test.tick(_pacer.ticksDue(_now, FRAME_RATE));
+            run(0);
+            run(LEAP_MILLISECONDS);
         }
 
         /// The ticks that it ran.
         int step()
         {
             ++_count;
-            _now += FRAME_MILLISECONDS;
-            const int ticks = _pacer.ticksDue(_now, FRAME_RATE);
-            _test.tick(ticks);
-            return ticks;
+            return run(FRAME_MILLISECONDS);
         }
 
         int count() const { return _count; }
 
     private:
+        int run(double milliseconds)
+        {
+            _now += milliseconds;
+            _test.host.clock().advance(milliseconds);
+            const int ticks = _pacer.ticksDue(_now, FRAME_RATE);
+            for (int tick = 0; tick < ticks; ++tick)
+                _test.runtime().update();
+            return ticks;
+        }
+
         KeyScript& _test;
         FramePacer _pacer;
         double _now = 0;
