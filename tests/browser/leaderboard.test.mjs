@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { after, test } from "node:test";
 import { BUTTON_BLUE, FIRST_CARD, SKIP, VENUE_PLAY } from "./support.mjs";
-import { findButton, openSite, reachState } from "./support.mjs";
+import { eventually, findButton, look, openSite, reachState } from "./support.mjs";
 
 // The clock gives frames at its multiples of 16 ms.
 const FRAME_MILLISECONDS = 16;
@@ -16,6 +16,9 @@ const FRAME_MILLISECONDS = 16;
 // game no ticks.
 const LEAP_MILLISECONDS = 1008;
 const PLAYER = "Wren Ashby";
+// The leaderboard marks the player's own row in olive; the first row is here.
+const OWN_ROW = [0xcf, 0xce, 0x69];
+const OWN_ROW_PLACE = { x: 280, y: 235, width: 400, height: 40 };
 
 const SCRIPT = readFileSync(new URL("first-stage.keys", import.meta.url), "utf8")
   .split("\n")
@@ -40,7 +43,6 @@ async function runUntilLogged(page, text, frames) {
 
 async function playScript(page) {
   const sinceFrame = (await page.evaluate(() => performance.now())) % FRAME_MILLISECONDS;
-  console.log("since frame", sinceFrame);
   if (sinceFrame > 0) await page.clock.runFor(FRAME_MILLISECONDS - sinceFrame);
   await page.clock.fastForward(LEAP_MILLISECONDS);
   let frame = 0;
@@ -51,14 +53,18 @@ async function playScript(page) {
   }
 }
 
+/** The time that the game saved, from its request to the game server. */
+function savedScore(request) {
+  const data = new URLSearchParams(request.postData() ?? "").get("Data") ?? "";
+  return JSON.parse(Buffer.from(data, "base64").toString("utf8").split("|")[0]);
+}
+
 test("a player signs in, wins the first stage by keys, and finds the time on the leaderboard", async () => {
   const page = await site.newPage();
   await page.clock.install();
-  const scores = [];
-  page.on("request", (request) => {
-    if (request.url().includes("/api/score")) scores.push(new URLSearchParams(request.postData() ?? ""));
-  });
+  const saved = [];
   const leaderboards = [];
+  page.on("request", (request) => request.url().includes("/api/score") && saved.push(savedScore(request)));
   page.on("response", async (response) => {
     if (response.url().includes("/api/leaderboard/")) leaderboards.push(await response.json());
   });
@@ -74,13 +80,22 @@ test("a player signs in, wins the first stage by keys, and finds the time on the
   await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 100);
   await runUntilLogged(page, "Fade out", 60 * 30);
   await playScript(page);
-  await page.screenshot({ path: "/tmp/after-script.png" });
   await runUntilLogged(page, "LastScore", 60 * 30);
+  await page.clock.resume();
 
-  assert.equal(scores.length, 1, "one time was saved");
-  console.log(`Saved: ${scores[0]}`);
-  console.log(`Leaderboards: ${JSON.stringify(leaderboards)}`);
-  await page.screenshot({ path: "/tmp/won.png" });
+  assert.equal(saved.length, 1, "one time was saved");
+  const [{ Name: name, Score: seconds, Level: venue, Stage: stage }] = saved;
+  assert.deepEqual({ name, venue, stage }, { name: PLAYER, venue: 0, stage: 0 });
+  assert(seconds > 0 && seconds < 60, `a time of ${seconds} s`);
+
+  await findButton(page, { name: "Continue", x: 480, y: 378 });
+  await page.mouse.click(565, 452);
+  await eventually("the leaderboard", async () => (await look(page, OWN_ROW, OWN_ROW_PLACE)).count > 10_000);
+  const rows = leaderboards.at(-1)?.GlobalLeaderboard ?? [];
+  assert.deepEqual(
+    rows.map((row) => [row.Rank, row.Name, row.Score]),
+    [[1, PLAYER, seconds]],
+  );
   assert.deepEqual(page.log.filter((line) => /Uncaught|\[ERROR]/.test(line)), []);
   await page.context().close();
 });
