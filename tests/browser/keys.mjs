@@ -35,19 +35,24 @@ export async function runUntilLogged(page, text, frames = PATIENT_FRAMES) {
 
 /**
  * Plays the script on a page whose clock was installed before it opened, once the first stage has been asked for.
- * The clock stays stopped, at the last key.
+ * The clock stays stopped, at the last key. `pauses` maps frames to what to do at the first key from there on, such
+ * as taking a picture.
  */
-export async function playFirstStage(page) {
+export async function playFirstStage(page, pauses = {}) {
   await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 100);
   await runUntilLogged(page, "Fade out");
 
   const sinceFrame = (await page.evaluate(() => performance.now())) % FRAME_MILLISECONDS;
   if (sinceFrame > 0) await page.clock.runFor(FRAME_MILLISECONDS - sinceFrame);
   await page.clock.fastForward(LEAP_MILLISECONDS);
+  const waiting = Object.entries(pauses)
+    .map(([from, pause]) => ({ from: Number(from), pause }))
+    .sort((one, other) => one.from - other.from);
   let frame = 0;
   for (const { frame: due, key, isDown } of SCRIPT) {
     if (due > frame) await page.clock.runFor((due - frame) * FRAME_MILLISECONDS);
     frame = due;
+    while (waiting.length > 0 && waiting[0].from <= frame) await waiting.shift().pause();
     await (isDown ? page.keyboard.down(key) : page.keyboard.up(key));
   }
 }

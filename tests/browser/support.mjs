@@ -15,6 +15,9 @@ export const ROOT = fileURLToPath(new URL("../..", import.meta.url));
 
 const PATIENCE_MILLISECONDS = 90_000;
 
+/** What the development server signs with, and so a script that speaks to it must. */
+export const SIGNING_VALUE = "OnlyForTheTests000000000";
+
 export const BUTTON_GREEN = [0x7d, 0xb3, 0x43];
 export const BUTTON_BLUE = [0x00, 0x9a, 0xc9];
 
@@ -115,7 +118,7 @@ function withLog(page) {
 async function startServer(site) {
   const folder = mkdtempSync(join(tmpdir(), "vostrand-"));
   const settings = JSON.parse(readFileSync(join(ROOT, "settings.example.json"), "utf8"));
-  writeFileSync(join(folder, "settings.json"), JSON.stringify({ ...settings, SigningValue: "OnlyForTheTests000000000" }));
+  writeFileSync(join(folder, "settings.json"), JSON.stringify({ ...settings, SigningValue: SIGNING_VALUE }));
 
   const server = spawn(join(ROOT, "build/native/vostrand-devserver"), {
     cwd: ROOT,
