@@ -4,16 +4,18 @@
 // A player signs in and wins the first stage by keys; the game server then unlocks every stage for that player, as it
 // would for one who had played them all, so that a stage of each venue can be shown.
 
+import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { playFirstStage, runUntilLogged } from "./keys.mjs";
-import { BUTTON_BLUE, FIRST_CARD, SKIP, VENUE_PLAY } from "./support.mjs";
+import { BUTTON_BLUE, BUTTON_GREEN, FIRST_CARD, SKIP, VENUE_PLAY } from "./support.mjs";
 import { ROOT, SIGNING_VALUE, eventually, findButton, look, openSite, reachState } from "./support.mjs";
 
 const FOLDER = join(ROOT, "docs/screenshots");
-const PICTURE = { type: "jpeg", quality: 80 };
+// pngquant keeps each picture small, at 60 to 120 kB.
+const QUANTISE = ["--force", "--quality", "50-80", "--speed", "1", "--output"];
 const EVERY_STAGE = (1 << 12) - 1;
 
 // The venues in the order of level select, by the number of turns of its arrow. The third is not open yet.
@@ -37,8 +39,9 @@ function signed(text) {
 }
 
 async function take(page, name) {
-  await page.screenshot({ ...PICTURE, path: join(FOLDER, `${name}.jpg`) });
-  console.log(`docs/screenshots/${name}.jpg`);
+  const path = join(FOLDER, `${name}.png`);
+  execFileSync("pngquant", [...QUANTISE, path, "-"], { input: await page.screenshot() });
+  console.log(`docs/screenshots/${name}.png: ${Math.round(statSync(path).size / 1000)} kB`);
 }
 
 /** Waits for the splash of a stage to go: the sound button then shows in its full colour. */
@@ -46,6 +49,20 @@ async function waitForPlay(page) {
   await page.logged("Fade out");
   const corner = { x: page.viewportSize().width - 130, y: 0, width: 70, height: 60 };
   await eventually("the splash to go", async () => (await look(page, BUTTON_BLUE, corner)).count > 300);
+}
+
+/** Some venues introduce themselves before their first stage, which then loads. */
+async function passTheIntroduction(page, from) {
+  const isLoading = () => page.log.slice(from).some((line) => line.includes("GameClass"));
+  const { x, y } = VENUE_PLAY;
+  let before = 0;
+  await eventually("the stage to load", async () => {
+    if (isLoading()) return true;
+    const { count } = await look(page, BUTTON_GREEN, { x: x - 70, y: y - 20, width: 140, height: 40 });
+    if (count > 1000 && count === before) await page.mouse.click(x, y);
+    before = count;
+    return false;
+  });
 }
 
 async function walkIntoView(page) {
@@ -100,8 +117,9 @@ try {
       await sleep(1500);
     }
     if (name === "teashop") continue;
+    const from = page.log.length;
     await page.mouse.click(...(await findButton(page, FIRST_CARD)));
-    await page.mouse.click(...(await findButton(page, VENUE_PLAY)));
+    await passTheIntroduction(page, from);
     await waitForPlay(page);
     await walkIntoView(page);
     await take(page, name);
