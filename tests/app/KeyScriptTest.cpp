@@ -127,7 +127,7 @@ protected:
         return false;
     }
 
-    /// The page's frames from the leap on. Each moves the host's clock as the page's moves, by a little more than a
+    /// The page's frames from the leap on. Each moves the host's clock as the page's moves, by a little less than a
     /// tick, and runs the ticks that the host's pacer gives it.
     class PageFrames {
     public:

@@ -151,15 +151,16 @@ protected:
 TEST_F(DesktopWindow, IsPlayedByMouseAndKeysAndEndsCleanlyWhenClosed)
 {
     for (const Place& button : WAY_IN)
-        press(button);
-    waitFor("the stage", [&] { return output().find("Fade out") != std::string::npos; });
+        ASSERT_NO_FATAL_FAILURE(press(button));
+    ASSERT_NO_FATAL_FAILURE(waitFor("the stage", [&] { return output().find("Fade out") != std::string::npos; }));
     // The heroine is on the splash too, so that must have gone: the sound button then shows in its full colour.
-    waitFor("the splash to go", [&] { return screen.look(BUTTON_BLUE, STAGE_WIDTH - 130, 0, 70, 60).count > 300; });
+    ASSERT_NO_FATAL_FAILURE(waitFor(
+        "the splash to go", [&] { return screen.look(BUTTON_BLUE, STAGE_WIDTH - 130, 0, 70, 60).count > 300; }));
 
     const auto start = heroine();
     ASSERT_GT(start.count, 100) << "the heroine is in view";
     EXPECT_TRUE(screen.xdotool("keydown Up"));
-    waitFor("the heroine to walk", [&] { return heroine().centreY < start.centreY - 20; });
+    ASSERT_NO_FATAL_FAILURE(waitFor("the heroine to walk", [&] { return heroine().centreY < start.centreY - 20; }));
     EXPECT_TRUE(screen.xdotool("keyup Up"));
 
     screen.requestClose();
