@@ -2,64 +2,13 @@
 
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { setTimeout as sleep } from "node:timers/promises";
-import { openSite, reachState } from "./support.mjs";
+import { BUTTON_BLUE, FIRST_CARD, GUEST, SKIP, VENUE_PLAY } from "./support.mjs";
+import { eventually, findButton, look, openSite, reachState } from "./support.mjs";
 
-const BUTTON_GREEN = [0x7d, 0xb3, 0x43];
-const BUTTON_BLUE = [0x00, 0x9a, 0xc9];
 const DRESS_CORAL = [0xf4, 0x66, 0x4f];
-
-// Where the buttons of the way come to rest, in the 960 x 550 frame that every screen has in its middle.
-const GUEST = { name: "Play as a guest", x: 480, y: 408 };
-const SKIP = { name: "Skip", x: 480, y: 478 };
-const FIRST_CARD = { name: "the first card's Play", x: 240, y: 446 };
-const VENUE_PLAY = { name: "the venue's Play", x: 480, y: 478 };
 
 const site = await openSite();
 after(() => site.close());
-
-// Runs in the page, which can decode pictures.
-async function locateColour({ picture, colour }) {
-  const image = await createImageBitmap(new Blob([Uint8Array.from(atob(picture), (c) => c.charCodeAt(0))]));
-  const context = new OffscreenCanvas(image.width, image.height).getContext("2d");
-  context.drawImage(image, 0, 0);
-  const { data } = context.getImageData(0, 0, image.width, image.height);
-
-  let [count, x, y] = [0, 0, 0];
-  for (let pixel = 0; pixel < data.length / 4; ++pixel) {
-    if (colour.some((level, channel) => Math.abs(data[4 * pixel + channel] - level) > 6)) continue;
-    ++count;
-    x += pixel % image.width;
-    y += Math.floor(pixel / image.width);
-  }
-  return { count, x: x / count, y: y / count };
-}
-
-/** How many pixels of the colour the page shows, and their centre. */
-async function look(page, colour, clip) {
-  return page.evaluate(locateColour, { picture: (await page.screenshot({ clip })).toString("base64"), colour });
-}
-
-async function eventually(what, condition) {
-  for (let tries = 0; tries < 300; ++tries, await sleep(200)) {
-    if (await condition()) return;
-  }
-  assert.fail(`Waited in vain for ${what}`);
-}
-
-/** Waits until a button of the colour stands still at the place, and gives that in the page's coordinates. */
-async function findButton(page, { name, x, y, colour = BUTTON_GREEN }) {
-  const { width, height } = page.viewportSize();
-  const centre = [x + (width - 960) / 2, y + (height - 550) / 2];
-  let before = 0;
-  await eventually(name, async () => {
-    const { count } = await look(page, colour, { x: centre[0] - 70, y: centre[1] - 20, width: 140, height: 40 });
-    const standsStill = count > 1000 && count === before;
-    before = count;
-    return standsStill;
-  });
-  return centre;
-}
 
 async function open(path, options) {
   const page = await site.newPage(options);

@@ -1,5 +1,6 @@
 // What the browser tests share: the development server, and Chromium with WebGL 2 drawn in software.
 
+import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { once } from "node:events";
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -13,6 +14,18 @@ import { chromium } from "playwright-core";
 export const ROOT = fileURLToPath(new URL("../..", import.meta.url));
 
 const PATIENCE_MILLISECONDS = 90_000;
+
+/** What the development server signs with, and so a script that speaks to it must. */
+export const SIGNING_VALUE = "OnlyForTheTests000000000";
+
+export const BUTTON_GREEN = [0x7d, 0xb3, 0x43];
+export const BUTTON_BLUE = [0x00, 0x9a, 0xc9];
+
+// Where the buttons of the way come to rest, in the 960 x 550 frame that every screen has in its middle.
+export const GUEST = { name: "Play as a guest", x: 480, y: 408 };
+export const SKIP = { name: "Skip", x: 480, y: 478 };
+export const FIRST_CARD = { name: "the first card's Play", x: 240, y: 446 };
+export const VENUE_PLAY = { name: "the venue's Play", x: 480, y: 478 };
 
 /** Serves a site of build/web ("site" is the game, "programs/NAME" a test program) and starts a browser for it. */
 export async function openSite(site = "site") {
@@ -42,6 +55,49 @@ export async function reachState(page, state) {
   if ((await body.getAttribute("data-state")) !== state) throw new Error(`The page failed:\n${page.log.join("\n")}`);
 }
 
+// Runs in the page, which can decode pictures.
+async function locateColour({ picture, colour }) {
+  const image = await createImageBitmap(new Blob([Uint8Array.from(atob(picture), (c) => c.charCodeAt(0))]));
+  const context = new OffscreenCanvas(image.width, image.height).getContext("2d");
+  context.drawImage(image, 0, 0);
+  const { data } = context.getImageData(0, 0, image.width, image.height);
+
+  let [count, x, y] = [0, 0, 0];
+  for (let pixel = 0; pixel < data.length / 4; ++pixel) {
+    if (colour.some((level, channel) => Math.abs(data[4 * pixel + channel] - level) > 6)) continue;
+    ++count;
+    x += pixel % image.width;
+    y += Math.floor(pixel / image.width);
+  }
+  return { count, x: x / count, y: y / count };
+}
+
+/** How many pixels of the colour the page shows, and their centre. */
+export async function look(page, colour, clip) {
+  return page.evaluate(locateColour, { picture: (await page.screenshot({ clip })).toString("base64"), colour });
+}
+
+export async function eventually(what, condition) {
+  for (let tries = 0; tries < 300; ++tries, await sleep(200)) {
+    if (await condition()) return;
+  }
+  assert.fail(`Waited in vain for ${what}`);
+}
+
+/** Waits until a button of the colour stands still at the place, and gives that in the page's coordinates. */
+export async function findButton(page, { name, x, y, colour = BUTTON_GREEN }) {
+  const { width, height } = page.viewportSize();
+  const centre = [x + (width - 960) / 2, y + (height - 550) / 2];
+  let before = 0;
+  await eventually(name, async () => {
+    const { count } = await look(page, colour, { x: centre[0] - 70, y: centre[1] - 20, width: 140, height: 40 });
+    const standsStill = count > 1000 && count === before;
+    before = count;
+    return standsStill;
+  });
+  return centre;
+}
+
 // page.log holds the console's lines; page.logged(text) waits for the next that contains the text, and gives it.
 function withLog(page) {
   let read = 0;
@@ -62,7 +118,7 @@ function withLog(page) {
 async function startServer(site) {
   const folder = mkdtempSync(join(tmpdir(), "vostrand-"));
   const settings = JSON.parse(readFileSync(join(ROOT, "settings.example.json"), "utf8"));
-  writeFileSync(join(folder, "settings.json"), JSON.stringify({ ...settings, SigningValue: "OnlyForTheTests000000000" }));
+  writeFileSync(join(folder, "settings.json"), JSON.stringify({ ...settings, SigningValue: SIGNING_VALUE }));
 
   const server = spawn(join(ROOT, "build/native/vostrand-devserver"), {
     cwd: ROOT,
