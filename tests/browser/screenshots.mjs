@@ -18,10 +18,11 @@ const FOLDER = join(ROOT, "docs/screenshots");
 const QUANTISE = ["--force", "--quality", "50-80", "--speed", "1", "--output"];
 const EVERY_STAGE = (1 << 12) - 1;
 
-// The venues in the order of level select, by the number of turns of its arrow. The third is not open yet.
+// The venues in the order of level select, by the number of turns of its arrow.
 const VENUES = [
   { name: "teashop", turns: 0 },
   { name: "bar", turns: 1 },
+  { name: "courthouse", turns: 2 },
   { name: "condo", turns: 3 },
 ];
 const NEXT_VENUE = { x: 888, y: 295 };
