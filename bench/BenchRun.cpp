@@ -9,6 +9,8 @@
 #include "platform/base/Strings.h"
 #include "platform/mvc/Facade.h"
 
+#include <GLES3/gl3.h>
+
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -56,7 +58,14 @@ void BenchRun::tick(bool draw)
     _host.clock().advance(1000.0 / _runtime->frameRate());
     _runtime->update();
     if (draw)
-        _runtime->draw();
+        present();
+}
+
+void BenchRun::present()
+{
+    _runtime->draw();
+    // A window hands the frame over when it shows it; without that the driver would gather frame after frame.
+    glFlush();
 }
 
 void BenchRun::advance(double seconds, bool draw)
@@ -93,7 +102,7 @@ bool BenchRun::runInRealTimeUntil(const std::function<bool()>& condition, double
         last = now;
         for (int tick = 0; tick < ticks; ++tick)
             _runtime->update();
-        _runtime->draw();
+        present();
     }
     return true;
 }
@@ -134,6 +143,8 @@ void BenchRun::startApplicationUntilTitle()
 
 void BenchRun::returnToLevelSelect()
 {
+    // Such as the message that a stage could not be loaded.
+    facade().sendNotification(Notifications::HIDE_ALL_POPOVERS);
     facade().sendNotification(Notifications::SHOW_VIEW, Views::SELECT_LEVEL);
     advance(LEVEL_SELECT_ENTRY_SECONDS);
 }

@@ -55,6 +55,8 @@ public:
     void forgetHeard() { _heard.clear(); }
 
 private:
+    void present();
+
     test::HeadlessHost _host;
     std::optional<Runtime> _runtime;
     FramePacer _pacer;

@@ -3,6 +3,7 @@
 #include "bench/Measures.h"
 #include "bench/WebTransfer.h"
 #include "core/model/StageId.h"
+#include "hosts/desktop/LargeAllocations.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -120,6 +121,8 @@ std::string censusText(const Census& census)
 
 int main()
 {
+    // As the desktop game does.
+    vt::mapLargeAllocationsApart();
     try {
         std::cout << "| " << std::left << std::setw(44) << "measure"
                   << " | " << std::setw(58) << "measured"
