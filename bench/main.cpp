@@ -107,7 +107,7 @@ std::string stageName(int index)
 
 void printRow(const std::string& measure, const std::string& value, const std::string& target, bool met)
 {
-    std::cout << "| " << std::left << std::setw(44) << measure << " | " << std::setw(58) << value << " | "
+    std::cout << "| " << std::left << std::setw(48) << measure << " | " << std::setw(58) << value << " | "
               << std::setw(16) << target << " | " << (met ? "yes" : "NO") << " |\n"
               << std::flush;
 }
@@ -124,11 +124,11 @@ int main()
     // As the desktop game does.
     vt::mapLargeAllocationsApart();
     try {
-        std::cout << "| " << std::left << std::setw(44) << "measure"
+        std::cout << "| " << std::left << std::setw(48) << "measure"
                   << " | " << std::setw(58) << "measured"
                   << " | " << std::setw(16) << "target"
                   << " | met |\n"
-                  << "|" << std::string(46, '-') << "|" << std::string(60, '-') << "|" << std::string(18, '-')
+                  << "|" << std::string(50, '-') << "|" << std::string(60, '-') << "|" << std::string(18, '-')
                   << "|-----|\n";
 
         std::vector<int> stages = allStages();
