@@ -107,6 +107,27 @@ TEST_F(Rendering, ABitmapIsUploadedOnceWhenItComesIntoViewAndFreedWhenItDies)
     EXPECT_EQ(afterFrame(), std::pair(0, 0));
 }
 
+TEST_F(Rendering, APictureWhosePixelsWentAfterUploadStillDrawsButReadsAsTransparent)
+{
+    const BitmapPtr uploaded = Bitmap::filled(10, 10, Pixel::of(RED));
+    renderer().upload(uploaded);
+    uploaded->releasePixels();
+    // One released before any renderer saw it is drawn plain white, as a quad without a picture.
+    const BitmapPtr neverUploaded = Bitmap::filled(10, 10, Pixel::of(RED));
+    neverUploaded->releasePixels();
+    addImage(uploaded, {0, 0});
+    addImage(neverUploaded, {20, 0});
+
+    const BitmapPtr frame = drawFrame();
+    EXPECT_TRUE(shows(*frame, 5, 5, RED));
+    EXPECT_TRUE(shows(*frame, 25, 5, 0xFFFFFF));
+    EXPECT_EQ(uploaded->width(), 10);
+    EXPECT_TRUE(uploaded->isOpaque());
+    EXPECT_EQ(uploaded->pixel(5, 5), Pixel{});
+    EXPECT_EQ(uploaded->scaled(0.5)->pixel(2, 2), Pixel{});
+    EXPECT_EQ(uploaded->cropped(0, 0, 4, 4)->pixel(2, 2), Pixel{});
+}
+
 TEST_F(Rendering, ASnapshotIsUprightFromTheNodesOwnOrigin)
 {
     const auto page = make<Sprite>();

@@ -151,11 +151,14 @@ void GameAssets::convertTexture(std::string_view name)
         return;
 
     const auto atlas = std::make_shared<TextureAtlas>();
-    // A page is uploaded here, behind the splash, and not when a figure first reaches it in the middle of play.
+    // A page is uploaded here, behind the splash, and not when a figure first reaches it in the middle of play. It is
+    // only ever drawn, so once the renderer has it the copy in main memory can go.
     const auto addPage = [&](const BitmapPtr& page, const Xml& description) {
         atlas->addPage(page, description);
-        if (IRenderer* renderer = Runtime::current().host().window().renderer())
+        if (IRenderer* renderer = Runtime::current().host().window().renderer()) {
             renderer->upload(page);
+            page->releasePixels();
+        }
     };
     const std::string extension = _isRetina ? "@2x.xml" : ".xml";
     if (name == HUD_ATLAS) {

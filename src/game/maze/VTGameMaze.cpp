@@ -6,7 +6,10 @@
 #include "game/maze/VTGameMazeMediator.h"
 #include "kelp/Log.h"
 #include "kelp/net/AdvancedLoader.h"
+#include "platform/Runtime.h"
 #include "platform/display/Bitmap.h"
+#include "platform/host/IWindow.h"
+#include "platform/render/IRenderer.h"
 
 #include <algorithm>
 
@@ -115,10 +118,16 @@ void VTGameMaze::downloadBackground()
 void VTGameMaze::addBackground(const Bitmap& picture)
 {
     Log::debug("Init background prerender BEGIN", this);
+    IRenderer* renderer = Runtime::current().host().window().renderer();
     for (int left = 0; left < picture.width(); left += BACKGROUND_COLUMN_WIDTH) {
         const int width = std::min(BACKGROUND_COLUMN_WIDTH, picture.width() - left);
-        addImage(Texture(picture.cropped(left, 0, width, picture.height())),
-                 _projection.backgroundOrigin() + Point{static_cast<double>(left), 0});
+        const BitmapPtr column = picture.cropped(left, 0, width, picture.height());
+        // Uploaded behind the splash; the background is only ever drawn, so the copy in main memory can go.
+        if (renderer) {
+            renderer->upload(column);
+            column->releasePixels();
+        }
+        addImage(Texture(column), _projection.backgroundOrigin() + Point{static_cast<double>(left), 0});
     }
     Log::debug("Init background prerender COMPLETE", this);
     VTApplication::sharedApplication()->trace("<br/>Add prerender to stage.");

@@ -2,6 +2,7 @@
 
 #include "hosts/common/GameLoop.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/LargeAllocations.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -10,6 +11,7 @@ namespace vt {
 
 int runHost(const std::function<void()>& start)
 {
+    mapLargeAllocationsApart();
     try {
         DesktopHost host(DesktopOptions::fromEnvironment());
         GameLoop loop(host, start);

@@ -72,9 +72,14 @@ BitmapPtr Bitmap::snapshot(const Node& node, int width, int height, const Matrix
 
 Pixel Bitmap::pixel(int column, int row) const
 {
-    if (column < 0 || column >= _columns || row < 0 || row >= _rows)
+    if (column < 0 || column >= _columns || row < 0 || row >= _rows || _pixels.empty())
         return {};
     return _pixels[static_cast<std::size_t>(row) * _columns + column];
+}
+
+void Bitmap::releasePixels()
+{
+    std::vector<Pixel>().swap(_pixels);
 }
 
 BitmapPtr Bitmap::cropped(int left, int top, int width, int height) const

@@ -43,10 +43,16 @@ public:
     /// The size in pixels, which is the same as above except in a snapshot.
     int columns() const { return _columns; }
     int rows() const { return _rows; }
+    /// Empty once the pixels have been released.
     const std::vector<Pixel>& pixels() const { return _pixels; }
 
     /// Transparent outside the bitmap.
     Pixel pixel(int column, int row) const;
+
+    /// For a picture that is only ever drawn, once the renderer holds it: frees the copy in main memory. The bitmap
+    /// keeps its size and draws as before, but from then on reads as transparent. Only its one owner may do it.
+    void releasePixels();
+    bool hasPixels() const { return !_pixels.empty() || _columns == 0 || _rows == 0; }
 
     /// A smoothed copy whose sides are multiplied by the factor and cut to whole numbers.
     BitmapPtr scaled(double factor) const;

@@ -66,7 +66,7 @@ BitmapPtr Bitmap::scaled(double factor) const
         return std::make_shared<Bitmap>(width, height, _pixels);
 
     std::vector<Pixel> pixels = std::move(filled(width, height)->_pixels);
-    if (!pixels.empty()) {
+    if (!pixels.empty() && !_pixels.empty()) {
         stbir_resize_uint8_generic(reinterpret_cast<const unsigned char*>(_pixels.data()), _columns, _rows, 0,
                                    reinterpret_cast<unsigned char*>(pixels.data()), width, height, 0, PIXEL_CHANNELS,
                                    ALPHA_CHANNEL, STBIR_FLAG_ALPHA_PREMULTIPLIED, STBIR_EDGE_CLAMP,

@@ -14,6 +14,8 @@ namespace {
 
 constexpr double SAME_SCALE_TOLERANCE = 0.001;
 
+thread_local std::size_t liveNodes = 0;
+
 template <auto getter, auto setter>
 constexpr Property<Node> nodeProperty(std::string_view name)
 {
@@ -34,6 +36,21 @@ constexpr Property<Node> shadowProperty(std::string_view name)
 }
 
 } // namespace
+
+Node::Node()
+{
+    ++liveNodes;
+}
+
+Node::~Node()
+{
+    --liveNodes;
+}
+
+std::size_t Node::liveCount()
+{
+    return liveNodes;
+}
 
 const Property<Node> Node::X = nodeProperty<&Node::x, &Node::setX>("x");
 const Property<Node> Node::Y = nodeProperty<&Node::y, &Node::setY>("y");

@@ -43,6 +43,14 @@ public:
     static const Property<Node> SHADOW_DISTANCE;
     static const Property<Node> SHADOW_ANGLE;
 
+    Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    ~Node() override;
+
+    /// How many nodes this thread has alive, in every tree and in none.
+    static std::size_t liveCount();
+
     const std::string& name() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }
 

@@ -25,6 +25,9 @@ GlTexture& GlTextureCache::textureOf(const BitmapPtr& bitmap)
         return _white;
     if (const auto found = _textures.find(bitmap); found != _textures.end())
         return found->second;
+    // One whose pixels were released before this renderer saw them is drawn as a quad without a picture is.
+    if (!bitmap->hasPixels())
+        return _white;
 
     // On a device that cannot hold it, a softer picture is better than none.
     const double side = std::max(bitmap->columns(), bitmap->rows());

@@ -1,0 +1,217 @@
+// Measures the game's speed, memory and downloads, and prints them beside what they must reach.
+
+#include "bench/Measures.h"
+#include "bench/WebTransfer.h"
+#include "core/model/StageId.h"
+#include "hosts/desktop/LargeAllocations.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+using namespace vt::bench;
+
+constexpr int LEFTOVER_ROUNDS = 50;
+
+/// VOSTRAND_BENCH names the measures to take, such as "play,memory"; all of them without it.
+bool isChosen(std::string_view measure)
+{
+    const char* chosen = std::getenv("VOSTRAND_BENCH");
+    if (!chosen || !*chosen)
+        return true;
+    const std::string list = std::string(",") + chosen + ",";
+    return list.find("," + std::string(measure) + ",") != std::string::npos;
+}
+
+/// Every stage; the ones that the game lacks are passed over.
+std::vector<int> allStages()
+{
+    std::vector<int> stages;
+    for (int index = 0; index < vt::StageId::STAGE_COUNT; ++index)
+        stages.push_back(index);
+    return stages;
+}
+
+/// Runs the work in a process of its own, so that each measure starts from a fresh heap and high-water mark, and
+/// gives what it wrote.
+std::string inChild(const std::function<std::string()>& work)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    std::cout.flush();
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot fork");
+    if (child == 0) {
+        close(ends[0]);
+        std::string answer;
+        int status = 0;
+        try {
+            answer = work();
+        } catch (const std::exception& error) {
+            answer = error.what();
+            status = 1;
+        }
+        for (std::size_t written = 0; written < answer.size();) {
+            const ssize_t step = write(ends[1], answer.data() + written, answer.size() - written);
+            if (step <= 0)
+                break;
+            written += static_cast<std::size_t>(step);
+        }
+        _exit(status);
+    }
+
+    close(ends[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<std::size_t>(got));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(answer.empty() ? "a measure crashed" : answer);
+    return answer;
+}
+
+template <class... Values>
+std::string words(const Values&... values)
+{
+    std::ostringstream out;
+    out << std::setprecision(17);
+    ((out << values << ' '), ...);
+    return out.str();
+}
+
+std::string fixed(double value, int decimals)
+{
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(decimals) << value;
+    return out.str();
+}
+
+std::string stageName(int index)
+{
+    return "stage " + std::to_string(index + 1);
+}
+
+void printRow(const std::string& measure, const std::string& value, const std::string& target, bool met)
+{
+    std::cout << "| " << std::left << std::setw(48) << measure << " | " << std::setw(58) << value << " | "
+              << std::setw(16) << target << " | " << (met ? "yes" : "NO") << " |\n"
+              << std::flush;
+}
+
+std::string censusText(const Census& census)
+{
+    return words(census.nodes, census.tweens, census.listeners, census.textureBytes);
+}
+
+} // namespace
+
+int main()
+{
+    // As the desktop game does.
+    vt::mapLargeAllocationsApart();
+    try {
+        std::cout << "| " << std::left << std::setw(48) << "measure"
+                  << " | " << std::setw(58) << "measured"
+                  << " | " << std::setw(16) << "target"
+                  << " | met |\n"
+                  << "|" << std::string(50, '-') << "|" << std::string(60, '-') << "|" << std::string(18, '-')
+                  << "|-----|\n";
+
+        std::vector<int> stages = allStages();
+        if (isChosen("frame")) {
+            FrameTimes frames;
+            std::istringstream in(inChild([] {
+                const FrameTimes measured = measureFrames();
+                std::string playable;
+                for (const int index : measured.playable)
+                    playable += std::to_string(index) + ' ';
+                return words(measured.busiestStage, measured.quads, measured.gameFrame, measured.clearFrame,
+                             measured.quadFrame, measured.drawCalls)
+                       + playable;
+            }));
+            in >> frames.busiestStage >> frames.quads >> frames.gameFrame >> frames.clearFrame >> frames.quadFrame
+                >> frames.drawCalls;
+            for (int index; in >> index;)
+                frames.playable.push_back(index);
+            const double ratio = frames.gameFrame / frames.quadFrame;
+            printRow("frame of the busiest stage / one textured quad",
+                     fixed(ratio, 2) + "x: " + fixed(frames.gameFrame, 2) + " ms against " + fixed(frames.quadFrame, 2)
+                         + " (clear " + fixed(frames.clearFrame, 2) + "), " + stageName(frames.busiestStage) + ", "
+                         + std::to_string(frames.quads) + " quads",
+                     "at most 3x", ratio <= 3);
+            printRow("draw calls in that frame", std::to_string(frames.drawCalls), "at most 24",
+                     frames.drawCalls <= 24);
+            stages = frames.playable;
+        }
+        if (isChosen("play")) {
+            std::istringstream in(inChild([&] {
+                const StageFigure slowest = measurePlaySpeed(stages);
+                return words(slowest.stage, slowest.value);
+            }));
+            StageFigure slowest;
+            in >> slowest.stage >> slowest.value;
+            printRow("play without drawing, virtual over real time",
+                     fixed(slowest.value, 0) + "x (slowest: " + stageName(slowest.stage) + ")", "at least 300x",
+                     slowest.value >= 300);
+        }
+        if (isChosen("ready")) {
+            std::istringstream in(inChild([&] {
+                const StageFigure slowest = measureStageReady(stages);
+                return words(slowest.stage, slowest.value);
+            }));
+            StageFigure slowest;
+            in >> slowest.stage >> slowest.value;
+            printRow("a stage ready at density 2",
+                     fixed(slowest.value, 2) + " s (slowest: " + stageName(slowest.stage) + ")", "under 3 s",
+                     slowest.value < 3);
+        }
+        for (const auto& [density, limit] : {std::pair{1, 150.0}, std::pair{2, 400.0}}) {
+            if (!isChosen("memory"))
+                break;
+            const double megabytes = std::stod(inChild([&] { return words(measurePeakMemory(density, stages)); }));
+            printRow("peak memory above an empty window, density " + std::to_string(density),
+                     fixed(megabytes, 1) + " MB", "at most " + fixed(limit, 0) + " MB", megabytes <= limit);
+        }
+        if (isChosen("leftovers")) {
+            std::istringstream in(inChild([&] {
+                const std::vector<Census> censuses = measureLeftovers(stages, LEFTOVER_ROUNDS);
+                return censusText(censuses.front()) + censusText(censuses.back());
+            }));
+            Census first;
+            Census last;
+            in >> first.nodes >> first.tweens >> first.listeners >> first.textureBytes >> last.nodes >> last.tweens
+                >> last.listeners >> last.textureBytes;
+            const auto pair = [](std::size_t before, std::size_t after) {
+                return std::to_string(before) + (before == after ? "" : " -> " + std::to_string(after));
+            };
+            printRow("alive after 50 stage loads and 200 popovers",
+                     "nodes " + pair(first.nodes, last.nodes) + ", tweens " + pair(first.tweens, last.tweens)
+                         + ", listeners " + pair(first.listeners, last.listeners) + ", texture bytes "
+                         + pair(first.textureBytes, last.textureBytes),
+                     "as after round 1", first == last);
+        }
+        if (isChosen("web")) {
+            const double megabytes = std::stod(inChild([] { return words(measureWebTransfer().megabytes()); }));
+            printRow("transferred before the web title screen", fixed(megabytes, 2) + " MB", "at most 5 MB",
+                     megabytes <= 5);
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "The benchmark has to stop: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
