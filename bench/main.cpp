@@ -93,6 +93,18 @@ std::string words(const Values&... values)
     return out.str();
 }
 
+/// Which stage does worst at a measure, measured in a process of its own.
+StageFigure slowestInChild(StageFigure (*measure)(const std::vector<int>&), const std::vector<int>& stages)
+{
+    std::istringstream in(inChild([&] {
+        const StageFigure slowest = measure(stages);
+        return words(slowest.stage, slowest.value);
+    }));
+    StageFigure slowest;
+    in >> slowest.stage >> slowest.value;
+    return slowest;
+}
+
 std::string fixed(double value, int decimals)
 {
     std::ostringstream out;
@@ -158,23 +170,13 @@ int main()
             stages = frames.playable;
         }
         if (isChosen("play")) {
-            std::istringstream in(inChild([&] {
-                const StageFigure slowest = measurePlaySpeed(stages);
-                return words(slowest.stage, slowest.value);
-            }));
-            StageFigure slowest;
-            in >> slowest.stage >> slowest.value;
+            const StageFigure slowest = slowestInChild(measurePlaySpeed, stages);
             printRow("play without drawing, virtual over real time",
                      fixed(slowest.value, 0) + "x (slowest: " + stageName(slowest.stage) + ")", "at least 300x",
                      slowest.value >= 300);
         }
         if (isChosen("ready")) {
-            std::istringstream in(inChild([&] {
-                const StageFigure slowest = measureStageReady(stages);
-                return words(slowest.stage, slowest.value);
-            }));
-            StageFigure slowest;
-            in >> slowest.stage >> slowest.value;
+            const StageFigure slowest = slowestInChild(measureStageReady, stages);
             printRow("a stage ready at density 2",
                      fixed(slowest.value, 2) + " s (slowest: " + stageName(slowest.stage) + ")", "under 3 s",
                      slowest.value < 3);
