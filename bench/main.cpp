@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iomanip>
 #include <iostream>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 
@@ -35,9 +37,8 @@ bool isChosen(std::string_view measure)
 /// Every stage; the ones that the game lacks are passed over.
 std::vector<int> allStages()
 {
-    std::vector<int> stages;
-    for (int index = 0; index < vt::StageId::STAGE_COUNT; ++index)
-        stages.push_back(index);
+    std::vector<int> stages(vt::StageId::STAGE_COUNT);
+    std::iota(stages.begin(), stages.end(), 0);
     return stages;
 }
 
@@ -45,8 +46,8 @@ std::vector<int> allStages()
 /// gives what it wrote.
 std::string inChild(const std::function<std::string()>& work)
 {
-    int ends[2];
-    if (pipe(ends) != 0)
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0)
         throw std::runtime_error("cannot make a pipe");
     std::cout.flush();
     const pid_t child = fork();
@@ -73,9 +74,9 @@ std::string inChild(const std::function<std::string()>& work)
 
     close(ends[1]);
     std::string answer;
-    char buffer[4096];
-    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;)
-        answer.append(buffer, static_cast<std::size_t>(got));
+    std::array<char, 4096> buffer{};
+    for (ssize_t got; (got = read(ends[0], buffer.data(), buffer.size())) > 0;)
+        answer.append(buffer.data(), static_cast<std::size_t>(got));
     close(ends[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -181,9 +182,11 @@ int main()
                      fixed(slowest.value, 2) + " s (slowest: " + stageName(slowest.stage) + ")", "under 3 s",
                      slowest.value < 3);
         }
-        for (const auto& [density, limit] : {std::pair{1, 150.0}, std::pair{2, 400.0}}) {
+        for (const auto& densityAndLimit : {std::pair{1, 150.0}, std::pair{2, 400.0}}) {
             if (!isChosen("memory"))
                 break;
+            const int density = densityAndLimit.first;
+            const double limit = densityAndLimit.second;
             const double megabytes = std::stod(inChild([&] { return words(measurePeakMemory(density, stages)); }));
             printRow("peak memory above an empty window, density " + std::to_string(density),
                      fixed(megabytes, 1) + " MB", "at most " + fixed(limit, 0) + " MB", megabytes <= limit);
