@@ -38,7 +38,10 @@ void VenueLogic::clearAway(Prop& hazard)
 
 void VenueLogic::answerSpill(Prop& spill, const Pickup* held)
 {
-    answer(held).to("PickupMop", [&] { mopUp(spill); }).toOtherItems("spill_bad_pickup").toEmptyHand("spill_no_pickup");
+    answer(held)
+        .to("PickupMop", [&] { deliverMop(spill); })
+        .toOtherItems("spill_bad_pickup")
+        .toEmptyHand("spill_no_pickup");
 }
 
 } // namespace vt

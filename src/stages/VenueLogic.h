@@ -28,7 +28,7 @@ protected:
     void clearAway(Prop& hazard);
 
     void answerSpill(Prop& spill, const Pickup* held);
-    virtual void mopUp(Prop& spill) { clearAway(spill); }
+    virtual void deliverMop(Prop& spill) { clearAway(spill); }
 };
 
 } // namespace vt

@@ -30,10 +30,16 @@ void NightjarBar3::startKaraoke()
 {
     callAnselmUp(propWithLinkage<PatrollingProp>("AnselmSpritesheet"));
     makePatronsCheer();
-    _mediator->destroyHeldPickup();
-    playMusicOf(FAVORITE_RECORD);
-    respondSoon("dj_karaoke_slip");
+    acceptRecord(FAVORITE_RECORD);
     propWithLinkage(DJ).removeTrigger();
+}
+
+void NightjarBar3::acceptRecord(std::string_view record)
+{
+    // What he takes is the slip: the record is his own.
+    _mediator->destroyHeldPickup();
+    playMusicOf(record);
+    respondSoon("dj_karaoke_slip");
 }
 
 void NightjarBar3::callAnselmUp(PatrollingProp& anselm)

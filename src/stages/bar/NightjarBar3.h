@@ -15,6 +15,7 @@ private:
     void moveSleazeAway(AnimatedProp& sleaze) override;
 
     void startKaraoke();
+    void acceptRecord(std::string_view record);
     void callAnselmUp(PatrollingProp& anselm);
     void makePatronsCheer();
 

@@ -79,7 +79,7 @@ void CondoLogic::handleProjectileCollision(PatrollingProp& patrol, ProjectilePro
         (isCorbin ? _trippedCorbin : _trippedAnselm) = true;
 }
 
-void CondoLogic::mopUp(Prop& spill)
+void CondoLogic::deliverMop(Prop& spill)
 {
     clearAway(spill);
     if (Prop* blockage = getPropByInteractionId("spill_blockage")) {

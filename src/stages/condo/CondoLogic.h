@@ -27,7 +27,7 @@ protected:
     };
 
     void interact(Prop& prop, const Pickup* held) override;
-    void mopUp(Prop& spill) override;
+    void deliverMop(Prop& spill) override;
     virtual void extinguishPooBag(Prop& bag);
 
     void fireUnderwear();

@@ -45,20 +45,42 @@ void TeaShop1::handlePickup(int pickupIndex)
 {
     const std::string& item = pickupAt(pickupIndex)->linkage();
     if (item == "PickupBrewedTea")
-        goOnTo(Step::ServeTea);
+        handleTeaPickup();
     else if (item == "PickupMop")
-        goOnTo(Step::MopSpill);
+        handleMopPickup();
     else if (item == "PickupClosedSign")
-        _mediator->completeTutorialStep();
+        handleSignPickup();
 }
 
 void TeaShop1::answerWaitingCustomer(Prop& customer, const Pickup* held)
 {
     answer(held).to("PickupBrewedTea", [&] { deliverTea(customer); }).otherwise([this] {
-        if (tutorialStep == static_cast<int>(Step::Interact))
-            goOnTo(Step::FetchTea);
+        checkInteractionStep();
         _mediator->showResponse("waiting_customer_no_pickup");
     });
+}
+
+void TeaShop1::checkInteractionStep()
+{
+    // She has found out how to speak to someone: now she learns what that someone wants.
+    if (tutorialStep == static_cast<int>(Step::Interact))
+        goOnTo(Step::FetchTea);
+}
+
+void TeaShop1::handleTeaPickup()
+{
+    goOnTo(Step::ServeTea);
+}
+
+void TeaShop1::handleMopPickup()
+{
+    goOnTo(Step::MopSpill);
+}
+
+void TeaShop1::handleSignPickup()
+{
+    // Even outside the tutorial: whatever step is up goes, and the next comes only with the sign in place.
+    _mediator->completeTutorialStep();
 }
 
 void TeaShop1::deliverTea(Prop& customer)
@@ -67,9 +89,9 @@ void TeaShop1::deliverTea(Prop& customer)
     goOnTo(Step::FetchMop);
 }
 
-void TeaShop1::mopUp(Prop& spill)
+void TeaShop1::deliverMop(Prop& spill)
 {
-    TableServiceLogic::mopUp(spill);
+    TableServiceLogic::deliverMop(spill);
     goOnTo(Step::BringReceipt);
 }
 

@@ -19,7 +19,7 @@ private:
 
     void answerWaitingCustomer(Prop& customer, const Pickup* held) override;
     void deliverTea(Prop& customer) override;
-    void mopUp(Prop& spill) override;
+    void deliverMop(Prop& spill) override;
     void deliverReceipt(Prop& customer) override;
     void deliverSign(Prop& signpost) override;
 
@@ -27,6 +27,11 @@ private:
     void walkSeatedCustomerOut(Prop& customer) override;
     void walkStandingCustomerOut(Prop& customer) override;
     void walkLineOut() override;
+
+    void checkInteractionStep();
+    void handleTeaPickup();
+    void handleMopPickup();
+    void handleSignPickup();
 
     /// Puts the step on show away, and brings up this one after a moment.
     void goOnTo(Step step);
