@@ -241,6 +241,14 @@ TEST_F(Nightjar, OnKaraokeNightTheSleazeGivesGroundOneBeerAtATime)
     EXPECT_EQ(displacement(SLEAZE), (Point{-105, -100}));
     EXPECT_TRUE(orla.canReach(COAT_SLIP));
     EXPECT_EQ(prop(SLEAZE).interactionTrigger(), Trigger::None);
+
+    // The first beer lasts him nine seconds, however soon the second came.
+    EXPECT_EQ(action(SLEAZE), "idle_beer");
+    advance(6.7);
+    EXPECT_EQ(action(SLEAZE), "idle_beer");
+    advance(0.2);
+    EXPECT_EQ(action(SLEAZE), "idle_side");
+    EXPECT_EQ(displacement(SLEAZE), (Point{-105, -100}));
 }
 
 TEST_F(Nightjar, AnselmCannotBePassedUntilHeIsCalledUpToSing)
