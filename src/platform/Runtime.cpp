@@ -47,7 +47,7 @@ Runtime& Runtime::current()
     return *currentRuntime;
 }
 
-void* Runtime::findShared(std::type_index type) const
+void* Runtime::findShared(TypeKey type) const
 {
     for (const auto& [kind, object] : _shared) {
         if (kind == type)

@@ -3,9 +3,8 @@
 #include "platform/base/Object.h"
 #include "platform/base/Random.h"
 #include "platform/base/Signal.h"
+#include "platform/base/TypeKey.h"
 #include "platform/host/IHost.h"
-
-#include <typeindex>
 
 namespace vt {
 
@@ -29,7 +28,7 @@ public:
     static T& shared()
     {
         Runtime& runtime = current();
-        if (void* found = runtime.findShared(typeid(T)))
+        if (void* found = runtime.findShared(typeKey<T>()))
             return *static_cast<T*>(found);
 
         std::shared_ptr<T> made;
@@ -37,7 +36,7 @@ public:
             made = make<T>();
         else
             made = std::make_shared<T>();
-        runtime._shared.emplace_back(typeid(T), made);
+        runtime._shared.emplace_back(typeKey<T>(), made);
         return *made;
     }
 
@@ -70,7 +69,7 @@ public:
     void draw();
 
 private:
-    void* findShared(std::type_index type) const;
+    void* findShared(TypeKey type) const;
 
     IHost& _host;
     Random _random;
@@ -80,7 +79,7 @@ private:
     Signal<> _frameEvent;
     std::vector<std::function<void()>> _posted;
     std::vector<std::shared_ptr<Object>> _retired;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _shared;
+    std::vector<std::pair<TypeKey, std::shared_ptr<void>>> _shared;
 };
 
 } // namespace vt

@@ -170,7 +170,7 @@ TEST_F(LeaderboardControl, RowsOfOddRankAreFilledAndThePlayersOwnStandsOut)
 {
     start();
     auto& row = show<VTLeaderboardCell>();
-    const auto fillFor = [&](std::any entry) {
+    const auto fillFor = [&](AnyValue entry) {
         row.setData(std::move(entry));
         tick();
         const auto& boxes = row.graphics().boxes();

@@ -39,7 +39,7 @@ void LeaderboardTable::showEntries(std::span<const VTLeaderboardEntry> entries)
 {
     const std::size_t shown = std::min(entries.size(), ROW_COUNT);
     for (std::size_t row = 0; row < ROW_COUNT; ++row)
-        _cells[row]->setData(row < shown ? std::any(entries[row]) : std::any());
+        _cells[row]->setData(row < shown ? AnyValue(entries[row]) : AnyValue());
     clearMessage();
     _listHeight = scaled(ROW_PITCH * static_cast<double>(entries.size()));
     scrollTo(_window.y);

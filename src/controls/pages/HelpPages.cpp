@@ -35,7 +35,7 @@ void HelpPages::release()
     _pages.clear();
 }
 
-std::any HelpPages::getPageData(int index) const
+AnyValue HelpPages::getPageData(int index) const
 {
     return _pages.at(static_cast<std::size_t>(index));
 }

@@ -17,7 +17,7 @@ public:
 
 protected:
     void buildInterface() override;
-    std::any getPageData(int index) const override;
+    AnyValue getPageData(int index) const override;
     void pageShown() override;
 
 private:

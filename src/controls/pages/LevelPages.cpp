@@ -23,7 +23,7 @@ void LevelPages::release()
     _levels = {};
 }
 
-std::any LevelPages::getPageData(int index) const
+AnyValue LevelPages::getPageData(int index) const
 {
     return &_levels[static_cast<std::size_t>(index)];
 }

@@ -20,7 +20,7 @@ public:
 
 protected:
     void buildInterface() override;
-    std::any getPageData(int index) const override;
+    AnyValue getPageData(int index) const override;
 
 private:
     std::span<const VTLevel> _levels;

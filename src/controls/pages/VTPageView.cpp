@@ -93,7 +93,7 @@ void VTPageView::updateFrame(const Rect& /*frame*/)
 void VTPageView::showPage(int index)
 {
     _currentPage = index;
-    _page->setData(hasPage(index) ? getPageData(index) : std::any());
+    _page->setData(hasPage(index) ? getPageData(index) : AnyValue());
     _page->render();
     _prevButton->setEnabled(hasPage(index - 1));
     _nextButton->setEnabled(hasPage(index + 1));

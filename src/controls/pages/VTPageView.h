@@ -44,7 +44,7 @@ protected:
     void updateFrame(const Rect& frame) override;
 
     void setPage(std::shared_ptr<VTUI> page);
-    virtual std::any getPageData(int index) const = 0;
+    virtual AnyValue getPageData(int index) const = 0;
 
     /// Lets pages travel right across the screen.
     void slideAcrossStage();

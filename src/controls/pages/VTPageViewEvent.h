@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/base/AnyValue.h"
 #include "platform/base/Event.h"
-
-#include <any>
 
 namespace vt {
 
@@ -11,7 +10,7 @@ class VTPageViewEvent : public Event {
 public:
     static constexpr EventType<VTPageViewEvent> PAGE_CHANGED{"pageChanged"};
 
-    VTPageViewEvent(std::any page, int index)
+    VTPageViewEvent(AnyValue page, int index)
         : Event(PAGE_CHANGED, true)
         , currentPage(std::move(page))
         , currentPageIndex(index)
@@ -19,7 +18,7 @@ public:
     }
 
     /// The record now shown.
-    std::any currentPage;
+    AnyValue currentPage;
     int currentPageIndex;
 };
 

@@ -28,7 +28,7 @@ void KelpUI::initialize()
     });
 }
 
-void KelpUI::setData(std::any data)
+void KelpUI::setData(AnyValue data)
 {
     _data = std::move(data);
     invalidateProperties();

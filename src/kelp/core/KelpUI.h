@@ -1,9 +1,8 @@
 #pragma once
 
+#include "platform/base/AnyValue.h"
 #include "platform/display/Sprite.h"
 #include "platform/tween/TweenScope.h"
-
-#include <any>
 
 namespace vt {
 
@@ -16,14 +15,14 @@ public:
     void setId(std::string id) { _id = std::move(id); }
 
     /// The record that the component shows. Setting it invalidates the properties, also when it is the same.
-    const std::any& data() const { return _data; }
-    void setData(std::any data);
+    const AnyValue& data() const { return _data; }
+    void setData(AnyValue data);
 
     /// The record, or none when it is no T.
     template <class T>
     const T* dataAs() const
     {
-        return std::any_cast<T>(&_data);
+        return _data.get<T>();
     }
 
     /// A change calls enable() or disable(), whose overrides call the base first.
@@ -65,7 +64,7 @@ private:
     void flag(bool& isInvalid);
 
     std::string _id;
-    std::any _data;
+    AnyValue _data;
     bool _isEnabled = true;
     bool _arePropertiesInvalid = false;
     bool _isFrameInvalid = false;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/base/AnyValue.h"
 #include "platform/base/Object.h"
 
-#include <any>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -31,8 +31,7 @@ public:
     std::shared_ptr<Base> create(std::string_view name, std::type_identity_t<Arguments>... arguments) const
     {
         const auto found = _factories.find(name);
-        const auto* factory =
-            found == _factories.end() ? nullptr : std::any_cast<Factory<Base, Arguments...>>(&found->second);
+        const auto* factory = found == _factories.end() ? nullptr : found->second.get<Factory<Base, Arguments...>>();
         return factory ? (*factory)(std::forward<Arguments>(arguments)...) : nullptr;
     }
 
@@ -40,7 +39,7 @@ private:
     template <class Base, class... Arguments>
     using Factory = std::function<std::shared_ptr<Base>(Arguments...)>;
 
-    std::map<std::string, std::any, std::less<>> _factories;
+    std::map<std::string, AnyValue, std::less<>> _factories;
 };
 
 } // namespace vt

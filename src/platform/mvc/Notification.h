@@ -1,6 +1,7 @@
 #pragma once
 
-#include <any>
+#include "platform/base/AnyValue.h"
+
 #include <string_view>
 
 namespace vt {
@@ -18,7 +19,7 @@ struct NotificationName {
 class Notification {
 public:
     Notification() = default;
-    explicit Notification(std::string_view name, std::any body = {})
+    explicit Notification(std::string_view name, AnyValue body = {})
         : _name(name)
         , _body(std::move(body))
     {
@@ -36,12 +37,12 @@ public:
     template <class Body>
     const Body& body(NotificationName<Body>) const
     {
-        return std::any_cast<const Body&>(_body);
+        return _body.as<Body>();
     }
 
 private:
     std::string_view _name;
-    std::any _body;
+    AnyValue _body;
 };
 
 } // namespace vt
