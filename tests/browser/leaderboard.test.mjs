@@ -2,7 +2,7 @@
 
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { playFirstStage, runUntilLogged } from "./keys.mjs";
+import { winStage } from "./scripts.mjs";
 import { BUTTON_BLUE, FIRST_CARD, SKIP, VENUE_PLAY } from "./support.mjs";
 import { eventually, findButton, look, openSite, reachState } from "./support.mjs";
 
@@ -37,9 +37,8 @@ test("a player signs in, wins the first stage by keys, and finds the time on the
   await page.click("dialog button[value=yes]");
   for (const button of [SKIP, FIRST_CARD, VENUE_PLAY]) await page.mouse.click(...(await findButton(page, button)));
 
-  await playFirstStage(page);
-  await runUntilLogged(page, "LastScore");
-  await page.clock.resume();
+  await winStage(page, "TeaShop1");
+  await page.logged("LastScore");
 
   assert.equal(saved.length, 1, "one time was saved");
   const [{ Name: name, Score: seconds, Level: venue, Stage: stage }] = saved;

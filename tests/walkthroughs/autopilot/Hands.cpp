@@ -59,16 +59,24 @@ void Hands::steerByTouch(Cell direction)
 {
     if (_direction == Cell{})
         touch(PointerInput::Phase::Down, {});
-    for (int move = 0; move < MOVES_OF_A_SWIPE; ++move)
-        touch(PointerInput::Phase::Move, direction);
+    // Through points on the way, as a thumb slides: a browser passes on no move that stays in place.
+    const Point from = thumbAt(_direction);
+    const Point to = thumbAt(direction);
+    for (int move = 1; move <= MOVES_OF_A_SWIPE; ++move)
+        give(PointerInput{PointerInput::Phase::Move, from + (to - from) * (1.0 * move / MOVES_OF_A_SWIPE), true});
     if (direction == Cell{})
         touch(PointerInput::Phase::Up, {});
 }
 
 void Hands::touch(PointerInput::Phase phase, Cell direction)
 {
+    give(PointerInput{phase, thumbAt(direction), true});
+}
+
+Point Hands::thumbAt(Cell direction) const
+{
     const Point rest{_host.window().stageWidth() / 4.0, _host.window().stageHeight() / 2.0};
-    give(PointerInput{phase, rest + Point{direction.column * THUMB_TRAVEL, direction.row * THUMB_TRAVEL}, true});
+    return rest + Point{direction.column * THUMB_TRAVEL, direction.row * THUMB_TRAVEL};
 }
 
 void Hands::give(const Input& input)

@@ -25,6 +25,7 @@ private:
     void steerAxis(int from, int to, Key negative, Key positive);
     void steerByTouch(Cell direction);
     void touch(PointerInput::Phase phase, Cell direction);
+    Point thumbAt(Cell direction) const;
     void give(const Input& input);
 
     HeadlessHost& _host;
