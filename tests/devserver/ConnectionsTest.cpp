@@ -213,7 +213,7 @@ TEST_F(Connections, AFloodOfHeadersIsRefusedEarlyAndLeavesNoLastingGrowth)
 {
     constexpr int LINES_A_PART = 10'000;
     constexpr int PARTS = 300;
-    // A worker's first request takes a few megabytes under the sanitizers; a million headers kept take hundreds.
+    // A worker's first request takes a few megabytes under the sanitizers; this flood's headers, kept, take hundreds.
     constexpr long MOST_GROWTH = 32L << 20;
     std::string part;
     for (int line = 0; line < LINES_A_PART; ++line)
