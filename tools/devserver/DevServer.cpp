@@ -1,6 +1,7 @@
 #include "devserver/DevServer.h"
 
 #include "devserver/Fields.h"
+#include "devserver/HttpServer.h"
 #include "devserver/SocialNetwork.h"
 #include "devserver/StaticFiles.h"
 #include "hosts/common/Addresses.h"
@@ -18,14 +19,26 @@ using httplib::Response;
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr std::size_t LARGEST_BODY = 8192;
 
-/// A connection that is kept open holds a thread, and each open page keeps six.
-constexpr std::size_t THREAD_COUNT = 32;
+/// A connection holds a worker while it is open: an idle one for a second at most, a slow one until its request's
+/// deadline. Each open page keeps up to six, so this many serve about ten pages at once.
+constexpr std::size_t THREAD_COUNT = 64;
 constexpr std::size_t REQUESTS_PER_CONNECTION = 1000;
 constexpr time_t IDLE_CONNECTION_SECONDS = 1;
+/// On loopback a request comes in at once; only a stalled or hostile sender takes this long.
+constexpr std::chrono::seconds REQUEST_TIME{3};
+/// Far more than a browser sends, and few enough headers that holding them costs nothing.
+constexpr std::size_t LARGEST_HEAD = 64 * 1024;
 
 std::string signingValueIn(const std::string& settings)
 {
-    std::string value = Json::parse(settings)["SigningValue"].text();
+    Json parsed;
+    try {
+        parsed = Json::parse(settings);
+    } catch (const DataError&) {
+        // The parser's own words may quote the file, which holds the signing value.
+        throw std::runtime_error("the settings are not valid JSON");
+    }
+    std::string value = parsed["SigningValue"].text();
     if (value.empty())
         throw std::runtime_error("the settings have no \"SigningValue\"");
     return value;
@@ -37,7 +50,7 @@ DevServer::DevServer(Options options)
     : _options(std::move(options))
     , _database(_options.databaseFile)
     , _api(_database, signingValueIn(_options.settings))
-    , _http(std::make_unique<httplib::Server>())
+    , _http(std::make_unique<HttpServer>(REQUEST_TIME, LARGEST_HEAD))
 {
     routeGameApi();
     routeSinks();

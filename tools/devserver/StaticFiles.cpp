@@ -2,6 +2,7 @@
 
 #include "platform/base/Strings.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +67,26 @@ bool staysInside(std::string_view path)
            && std::none_of(steps.begin(), steps.end(), [](const std::string& step) { return step.starts_with('.'); });
 }
 
+enum class Place { Missing, Inside, Outside };
+
+/// Where the path below the folder leads once its links are followed.
+std::pair<Place, std::filesystem::path> locate(const std::string& folder, const std::string& path)
+{
+    std::error_code missing;
+    const std::filesystem::path root = std::filesystem::canonical(folder, missing);
+    const std::filesystem::path file = missing ? root : std::filesystem::canonical(folder + path, missing);
+    if (missing)
+        return {Place::Missing, {}};
+    const bool inside = std::mismatch(root.begin(), root.end(), file.begin(), file.end()).first == root.end();
+    return {inside ? Place::Inside : Place::Outside, file};
+}
+
+void refuse(httplib::Response& response)
+{
+    response.status = 403;
+    response.set_content("That path leads outside the game's files.\n", "text/plain");
+}
+
 } // namespace
 
 std::optional<std::string> readWholeFile(const std::string& path)
@@ -83,13 +104,18 @@ void serveFile(const std::vector<std::string>& folders, const httplib::Request& 
 {
     const std::string path = request.path == "/" ? "/index.html" : request.path;
     if (!staysInside(path)) {
-        response.status = 403;
-        response.set_content("That path leads outside the game's files.\n", "text/plain");
+        refuse(response);
         return;
     }
 
     for (const std::string& folder : folders) {
-        std::optional<std::string> bytes = folder.empty() ? std::nullopt : readWholeFile(folder + path);
+        const auto [place, file] =
+            folder.empty() ? std::pair(Place::Missing, std::filesystem::path()) : locate(folder, path);
+        if (place == Place::Outside) {
+            refuse(response);
+            return;
+        }
+        std::optional<std::string> bytes = place == Place::Inside ? readWholeFile(file.string()) : std::nullopt;
         if (!bytes)
             continue;
         const FileType type = fileTypeOf(path);
