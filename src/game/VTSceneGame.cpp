@@ -81,6 +81,9 @@ void VTSceneGame::finishLoad()
         addChild(_hud);
     }
     _isLevelAssembled = true;
+    // Under the host's splash nothing moves: the brothers and the script's scenes begin with play, however long the
+    // stage took to load, and the first stage after a reload starts as the first one did.
+    _world->pause();
     startPlayIfReady();
 }
 
@@ -100,6 +103,7 @@ void VTSceneGame::startPlayIfReady()
     _clock.start();
     _world->checkForTutorial();
     if (play.isRunning()) {
+        _world->unpause();
         startUpdates();
     } else {
         stopUpdates();

@@ -219,19 +219,37 @@ protected:
 
     /// Signed in, as far as the stage is unlocked or, `again`, one stage further, until the tick in which its splash
     /// begins to fade. A venue's first stage is then introduced, and the first stage of all runs its tutorial.
-    void enterStage(std::uint64_t seed, bool again)
+    void enterStage(std::uint64_t seed, bool again, StageId id = stageId())
     {
-        const int index = std::min(stageId().index() + (again ? 1 : 0), StageId::STAGE_COUNT - 1);
+        const int index = std::min(id.index() + (again ? 1 : 0), StageId::STAGE_COUNT - 1);
         host.forgetPrinted();
         host.storage().files.clear();
         host.editInfo().randomSeed = seed;
         host.http().serve(UNLOCKED_PATH, R"({"Success": true, "Level": )" + std::to_string((2 << index) - 1) + '}');
         resumeAtLevelSelect({.edition = GetParam().edition});
-        chooseStage(stageId());
-        if (stageId().stage == 0 && !again) {
+        chooseStage(id);
+        if (id.stage == 0 && !again) {
             player.waitForScreen("GameInfoView");
             player.press("Play");
         }
+        awaitSplashFading();
+    }
+
+    /// As the way through the game comes to it: by "Continue" from the stage before, won by its own script.
+    void enterByContinue(std::uint64_t seed)
+    {
+        const StageId previous = *stageId().previous();
+        enterStage(seed, false, previous);
+        const ScriptedStage before{WALKTHROUGHS.at(static_cast<std::size_t>(previous.index())), GetParam().edition};
+        if (!play(readScript(before.path())))
+            throw std::runtime_error(before.path() + " does not win its stage");
+        host.forgetPrinted();
+        player.press("Continue");
+        awaitSplashFading();
+    }
+
+    void awaitSplashFading()
+    {
         if (!advanceUntil([this] { return host.hasPrinted(SPLASH_FADES); }))
             throw std::runtime_error("the splash never faded");
     }
@@ -294,11 +312,10 @@ protected:
         return found->centre;
     }
 
-    /// Plays the script as the browser test does, after the splash has been fading for `late` ticks, until the stage
-    /// is won. Whether it was.
-    bool play(const Script& script, int late)
+    /// Plays the script as the browser test does, from the tick in which the splash begins to fade, until the stage is
+    /// won. Whether it was.
+    bool play(const Script& script)
     {
-        tick(late);
         PageFrames frames(*this);
         auto next = script.begin();
         std::optional<Point> resumeAt;
@@ -343,7 +360,7 @@ protected:
     }
 };
 
-TEST_P(InputScript, WinsItsStageHoweverLateItStartsAndWhateverTheDice)
+TEST_P(InputScript, WinsItsStageByEveryWayInAndWhateverTheDice)
 {
     const std::string path = GetParam().path();
     const char* mode = std::getenv("VOSTRAND_INPUT_SCRIPTS");
@@ -357,23 +374,29 @@ TEST_P(InputScript, WinsItsStageHoweverLateItStartsAndWhateverTheDice)
         return std::holds_alternative<Pause>(line.action);
     })) << "the script never pauses";
 
+    enum class Way { FirstTime, Again, ByContinue };
     struct Run {
         std::uint64_t seed;
-        int late;
-        bool again;
+        Way way;
     };
-    // The page sees the splash fade a frame or two late, and a stage played again or after the next was won has no
-    // introduction and no tutorial.
-    std::vector<Run> runs{{RECORDED_SEED, 0, false}, {RECORDED_SEED, 1, false}};
+    // The page sees the splash fade in the tick in which it begins, as the native frames do, comes to a venue's later
+    // stages by "Continue" from the one before, and plays a stage again, or after the next was won, with no
+    // introduction and no tutorial. The brothers are where they were, whatever the dice.
+    std::vector<Run> runs{{RECORDED_SEED, Way::FirstTime}};
     for (const std::uint64_t seed : OTHER_SEEDS)
-        runs.push_back({seed, 1, true});
+        runs.push_back({seed, Way::Again});
+    if (stageId().stage > 0)
+        runs.push_back({OTHER_SEEDS.front(), Way::ByContinue});
 
     for (const Run& run : runs) {
-        SCOPED_TRACE("seed " + std::to_string(run.seed) + ", " + std::to_string(run.late) + " ticks late"
-                     + (run.again ? ", played again" : ""));
-        enterStage(run.seed, run.again);
-        EXPECT_TRUE(play(script, run.late))
-            << "the stage has changed under " << path << ": renew it with VOSTRAND_INPUT_SCRIPTS=write";
+        static constexpr std::array<const char*, 3> WAYS{"first time", "again", "by Continue"};
+        SCOPED_TRACE("seed " + std::to_string(run.seed) + ", " + WAYS.at(static_cast<std::size_t>(run.way)));
+        if (run.way == Way::ByContinue)
+            enterByContinue(run.seed);
+        else
+            enterStage(run.seed, run.way == Way::Again);
+        EXPECT_TRUE(play(script)) << "the stage has changed under " << path
+                                  << ": renew it with VOSTRAND_INPUT_SCRIPTS=write";
         restart();
     }
 }

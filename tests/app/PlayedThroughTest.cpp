@@ -154,6 +154,8 @@ TEST_P(PlayedThrough, FromTheFirstStartToTheEndOfTheGame)
 TEST_P(PlayedThrough, TwoRunsWithOneSeedTakeTheSameTimeOnEveryStage)
 {
     const Times first = playThrough(GetParam());
+    // A second run is a program started anew, whose clock starts from zero again.
+    host.clock().restartFromZero();
     const Times second = playThrough(GetParam());
     EXPECT_EQ(first, second);
 }

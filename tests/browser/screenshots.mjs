@@ -5,13 +5,12 @@
 // would for one who had played them all, so that a stage of each venue can be shown.
 
 import { execFileSync } from "node:child_process";
-import { createHash } from "node:crypto";
 import { mkdirSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
-import { playFirstStage, runUntilLogged } from "./keys.mjs";
-import { BUTTON_BLUE, BUTTON_GREEN, FIRST_CARD, SKIP, VENUE_PLAY } from "./support.mjs";
-import { ROOT, SIGNING_VALUE, eventually, findButton, look, openSite, reachState } from "./support.mjs";
+import { winStage } from "./scripts.mjs";
+import { BUTTON_BLUE, BUTTON_GREEN, FIRST_CARD, SIGN_IN, SIGNED_IN_CONTINUE, SKIP, TROPHY_CONTINUE } from "./support.mjs";
+import { VENUE_PLAY, ROOT, eventually, findButton, look, openSite, reachState, unlockOnTheServer, watchPlayer } from "./support.mjs";
 
 const FOLDER = join(ROOT, "docs/screenshots");
 // pngquant keeps each picture small, at 60 to 120 kB.
@@ -26,18 +25,10 @@ const VENUES = [
   { name: "condo", turns: 3 },
 ];
 const NEXT_VENUE = { x: 888, y: 295 };
-const CONTINUE = { name: "Continue", x: 480, y: 374, colour: BUTTON_BLUE };
-const TROPHY_CONTINUE = { name: "the trophy's Continue", x: 480, y: 378 };
-const SIGN_IN = { name: "Sign in", x: 480, y: 340, colour: BUTTON_BLUE };
 // The moment of the first stage to show: the heroine on her way to the kitchen.
 const TEASHOP_FRAME = 300;
 // Long enough for a stage's opening moves, so that the picture is of a game under way.
 const WALK_MILLISECONDS = 1500;
-
-function signed(text) {
-  const signature = createHash("sha256").update(text + SIGNING_VALUE).digest("hex");
-  return Buffer.from(`${text}|${signature}`).toString("base64");
-}
 
 async function take(page, name) {
   const path = join(FOLDER, `${name}.png`);
@@ -77,11 +68,7 @@ const site = await openSite();
 try {
   const page = await site.newPage();
   await page.clock.install();
-  let player;
-  page.on("request", (request) => {
-    const signedId = /\/api\/unlocked\/([^/?]+)/.exec(request.url())?.[1];
-    if (signedId) player = Buffer.from(decodeURIComponent(signedId), "base64").toString().split("|")[0];
-  });
+  const player = watchPlayer(page);
 
   await page.goto("/");
   await reachState(page, "running");
@@ -92,25 +79,17 @@ try {
   await page.click("dialog button[value=yes]");
   for (const button of [SKIP, FIRST_CARD, VENUE_PLAY]) await page.mouse.click(...(await findButton(page, button)));
 
-  await playFirstStage(page, { [TEASHOP_FRAME]: () => take(page, "teashop") });
-  await runUntilLogged(page, "LastScore");
-  await page.clock.resume();
+  await winStage(page, "TeaShop1", { [TEASHOP_FRAME]: () => take(page, "teashop") });
   await findButton(page, TROPHY_CONTINUE);
   await take(page, "level-complete");
 
-  if (!player) throw new Error("the game never asked for the player's progress");
-  const record = JSON.stringify({ FacebookID: player, Level: EVERY_STAGE });
-  const answer = await fetch(new URL("/api/unlock", site.url), {
-    method: "POST",
-    headers: { "Content-Type": "application/x-www-form-urlencoded" },
-    body: new URLSearchParams({ Data: signed(record) }),
-  });
-  if (!answer.ok) throw new Error(`the game server would not unlock the stages: ${await answer.text()}`);
+  if (!player.id) throw new Error("the game never asked for the player's progress");
+  await unlockOnTheServer(site, player.id, EVERY_STAGE);
 
   for (const { name, turns } of VENUES) {
     await page.reload();
     await reachState(page, "running");
-    await page.mouse.click(...(await findButton(page, CONTINUE)));
+    await page.mouse.click(...(await findButton(page, SIGNED_IN_CONTINUE)));
     await findButton(page, FIRST_CARD);
     if (name === "teashop") await take(page, "level-select");
     for (let turn = 0; turn < turns; ++turn) {

@@ -66,8 +66,9 @@ async function handsFor(page) {
 /**
  * Wins the stage that has just been asked for, on a page whose clock was installed before it opened: waits for its
  * splash to fade, plays the script, and runs the clock until the stage is won. The clock then runs on by itself.
+ * `moments` maps frames to what to do at the first line from there on, such as taking a picture.
  */
-export async function winStage(page, stage) {
+export async function winStage(page, stage, moments = {}) {
   const hands = await handsFor(page);
   const script = readScript(`${stage}.${hands.touch ? "touches" : "keys"}`);
 
@@ -77,17 +78,24 @@ export async function winStage(page, stage) {
   if (sinceFrame > 0) await page.clock.runFor(FRAME_MILLISECONDS - sinceFrame);
   await page.clock.fastForward(LEAP_MILLISECONDS);
 
+  const waiting = Object.entries(moments)
+    .map(([from, moment]) => ({ from: Number(from), moment }))
+    .sort((one, other) => one.from - other.from);
   let frame = 0;
   for (const { frame: due, kind, words } of script) {
     if (due > frame) await page.clock.runFor((due - frame) * FRAME_MILLISECONDS);
     frame = due;
+    while (waiting.length > 0 && waiting[0].from <= frame) await waiting.shift().moment();
     const numbers = words.map(Number);
     if (kind === "key") await hands.key(...words);
     else if (kind === "touch") await hands.touch(words[0], numbers[1], numbers[2]);
     else if (kind === "pause") frame += await pauseAndResume(page, hands, numbers);
     else assert.fail(`a script line that says nothing: ${kind}`);
   }
-  await runUntilLogged(page, "LevelComplete/");
+  await runUntilLogged(page, "LevelComplete/").catch(async (error) => {
+    await page.screenshot({ path: new URL(`../../build/unwon-${stage}.png`, import.meta.url).pathname });
+    throw error;
+  });
   await hands.rest();
   await page.clock.resume();
 }

@@ -2,6 +2,7 @@
 
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
+import { createHash } from "node:crypto";
 import { once } from "node:events";
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -26,6 +27,10 @@ export const GUEST = { name: "Play as a guest", x: 480, y: 408 };
 export const SKIP = { name: "Skip", x: 480, y: 478 };
 export const FIRST_CARD = { name: "the first card's Play", x: 240, y: 446 };
 export const VENUE_PLAY = { name: "the venue's Play", x: 480, y: 478 };
+export const CARDS = [FIRST_CARD, { name: "the second card's Play", x: 480, y: 446 }, { name: "the third card's Play", x: 720, y: 446 }];
+export const TROPHY_CONTINUE = { name: "the trophy's Continue", x: 480, y: 378 };
+export const SIGN_IN = { name: "Sign in", x: 480, y: 340, colour: BUTTON_BLUE };
+export const SIGNED_IN_CONTINUE = { name: "Continue", x: 480, y: 374, colour: BUTTON_BLUE };
 
 /** Serves a site of build/web ("site" is the game, "programs/NAME" a test program) and starts a browser for it. */
 export async function openSite(site = "site") {
@@ -47,6 +52,37 @@ export async function openSite(site = "site") {
       await server.stop();
     },
   };
+}
+
+/** The text as the game signs what it sends to the game server. */
+export function signed(text) {
+  const signature = createHash("sha256").update(text + SIGNING_VALUE).digest("hex");
+  return Buffer.from(`${text}|${signature}`).toString("base64");
+}
+
+/** Has the game server give the player the progress of the unlock mask, as it would after those stages were won. */
+export async function unlockOnTheServer(site, player, mask) {
+  const answer = await fetch(new URL("/api/unlock", site.url), {
+    method: "POST",
+    headers: { "Content-Type": "application/x-www-form-urlencoded" },
+    body: new URLSearchParams({ Data: signed(JSON.stringify({ FacebookID: player, Level: mask })) }),
+  });
+  if (!answer.ok) throw new Error(`the game server would not unlock the stages: ${await answer.text()}`);
+}
+
+/** Notes the signed-in player's id from the page's requests for its progress. */
+export function watchPlayer(page) {
+  const watched = {};
+  page.on("request", (request) => {
+    const signedId = /\/api\/unlocked\/([^/?]+)/.exec(request.url())?.[1];
+    if (signedId) watched.id = Buffer.from(decodeURIComponent(signedId), "base64").toString().split("|")[0];
+  });
+  return watched;
+}
+
+/** Fails on any page error or logged error. */
+export function expectNoErrors(page) {
+  assert.deepEqual(page.log.filter((line) => /Uncaught|\[ERROR]|has to stop/.test(line)), []);
 }
 
 /** Waits until the page is "running" or has "failed". */
@@ -94,6 +130,10 @@ export async function findButton(page, { name, x, y, colour = BUTTON_GREEN }) {
     const standsStill = count > 1000 && count === before;
     before = count;
     return standsStill;
+  }).catch(async (error) => {
+    // What was there instead, for whoever reads the failure.
+    await page.screenshot({ path: join(ROOT, "build", `missing-${name.replace(/\W+/g, "-")}.png`) });
+    throw error;
   });
   return centre;
 }

@@ -76,6 +76,28 @@ TEST_F(GameModule, PlayWaitsForBothTheStageAndTheHostAndReportsItsTime)
     EXPECT_TRUE(advanceUntil([&] { return isRunning(); }, 1));
 }
 
+TEST_F(GameModule, NothingMovesUnderTheSplashBeforePlayBeginsNorAfterAReload)
+{
+    const SmallStage patrolled{.props = R"(<prop linkage="CorbinSpritesheet" x="750" y="600" route="300,0"/>)"};
+    const auto brother = [&] { return script().propWithLinkage<AnimatedProp>("CorbinSpritesheet").anchor(); };
+    beginLoad({patrolled, patrolled});
+    requireLoad();
+    advance(2);
+    EXPECT_EQ(brother(), Point(750, 600)) << "before the first stage";
+
+    startPlay();
+    advance(0.5);
+    EXPECT_GT(brother().x, 750);
+
+    beginReload(1);
+    requireLoad();
+    advance(2);
+    EXPECT_EQ(brother(), Point(750, 600)) << "before the next stage";
+    startPlay();
+    advance(0.5);
+    EXPECT_GT(brother().x, 750);
+}
+
 TEST_F(GameModule, PlayUploadsNoTextureWhicheverPageAnActionLiesOn)
 {
     beginLoad({BUSY_STAGE});

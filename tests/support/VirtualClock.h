@@ -13,6 +13,12 @@ public:
     DateTime localTime() const override;
 
     void advance(double milliseconds) { _milliseconds += milliseconds; }
+    /// Back to millisecond 0, as for a program that starts anew; the calendar goes on.
+    void restartFromZero()
+    {
+        _calendarOrigin += _milliseconds;
+        _milliseconds = 0;
+    }
     void setLocalTime(const DateTime& time);
 
 private:
