@@ -33,6 +33,8 @@ constexpr double SETTLING_SECONDS = 4;
 constexpr double PLAY_SECONDS = 30;
 /// How long the heroine walks one way before she turns.
 constexpr double WALK_LEG_SECONDS = 1.5;
+/// Round in a square, so that she moves, turns and bumps into things.
+constexpr std::array WAY{Key::Right, Key::Down, Key::Left, Key::Up};
 constexpr double MEGABYTE = 1024.0 * 1024.0;
 
 const std::array<std::string_view, 4> POPOVERS{Popovers::PAUSE, Popovers::HELP, Popovers::AUDIO,
@@ -85,16 +87,27 @@ DrawList oneTexturedQuad(int width, int height)
     return {width, height, {quad}};
 }
 
-/// Walks the heroine round in a square, so that she moves, turns and bumps into things.
+/// Walks the heroine round for that long.
 void walkAbout(BenchRun& run, double seconds, bool draw)
 {
-    constexpr std::array WAY{Key::Right, Key::Down, Key::Left, Key::Up};
     for (double walked = 0; walked < seconds; walked += WALK_LEG_SECONDS) {
         const Key key = WAY[static_cast<std::size_t>(walked / WALK_LEG_SECONDS) % WAY.size()];
         run.host().window().push(KeyInput{key, true});
         run.advance(WALK_LEG_SECONDS, draw);
         run.host().window().push(KeyInput{key, false});
     }
+}
+
+/// Keeps the heroine walking round, one frame at a time: at every leg's first frame she turns.
+void walkOn(BenchRun& run, int frame)
+{
+    const int legFrames = static_cast<int>(WALK_LEG_SECONDS * run.runtime().frameRate());
+    if (frame % legFrames != 0)
+        return;
+    const auto leg = static_cast<std::size_t>(frame / legFrames);
+    if (leg > 0)
+        run.host().window().push(KeyInput{WAY.at((leg - 1) % WAY.size()), false});
+    run.host().window().push(KeyInput{WAY.at(leg % WAY.size()), true});
 }
 
 bool playStage(BenchRun& run, int index)
@@ -161,8 +174,11 @@ FrameTimes measureFrames()
     const DrawList empty{WEB_PAGE.width, WEB_PAGE.height, {}};
     const DrawList quad = oneTexturedQuad(WEB_PAGE.width, WEB_PAGE.height);
     renderer.drawFrame(quad, viewport);
+    // The heroine walks meanwhile, as she does while the player plays.
+    int frame = 0;
     const std::vector<double> medians = medianFrames({
         [&] {
+            walkOn(run, frame++);
             run.tick();
             times.drawCalls = std::max(times.drawCalls, renderer.statistics().drawCalls);
         },

@@ -19,7 +19,9 @@ namespace {
 
 /// What Chromium accepts over plain HTTP.
 constexpr const char* BROWSER_ENCODINGS = "gzip, deflate";
-constexpr double MEGABYTE = 1024.0 * 1024.0;
+/// As a browser's network log counts them.
+constexpr double MEGABYTE = 1e6;
+constexpr std::size_t LINE_END = 2;
 
 /// The addresses that a page, style sheet or script names for the browser to fetch at once, relative to the site.
 std::vector<std::string> namedIn(const std::string& path, const std::string& text)
@@ -48,12 +50,31 @@ std::vector<std::string> namedIn(const std::string& path, const std::string& tex
     return named;
 }
 
-/// The addresses on our own server that the application asks for while it starts, up to its title screen.
+/// The addresses on our own server that the application asks for while it starts, up to its title screen: its
+/// requests, and the sounds that the page fetches at once, those prepared and the loops. A single sound is not
+/// fetched before the player's first gesture.
 std::vector<HttpRequest> startUpRequests()
 {
     BenchRun run({Edition::WebPage, 960, 550});
     run.startApplicationUntilTitle();
-    return run.host().http().requests();
+    std::vector<HttpRequest> requests = run.host().http().requests();
+    for (const std::string& url : run.host().sound().prepared)
+        requests.push_back({.url = url});
+    for (const auto& played : run.host().sound().played()) {
+        if (played->loops > 1)
+            requests.push_back({.url = played->url});
+    }
+    return requests;
+}
+
+/// The answer as it crossed the wire: its status line, headers and body.
+std::size_t bytesOf(const httplib::Response& answer)
+{
+    std::size_t bytes = answer.version.size() + 1 + std::to_string(answer.status).size() + 1 + answer.reason.size()
+                        + LINE_END + answer.body.size();
+    for (const auto& [name, value] : answer.headers)
+        bytes += name.size() + 2 + value.size() + LINE_END;
+    return bytes + LINE_END;
 }
 
 std::string pathOn(const std::string& url)
@@ -101,7 +122,7 @@ WebTransfers measureWebTransfer()
                                 : client.Get(path, headers);
         if (!answer || answer->status != 200)
             throw std::runtime_error("the development server did not serve " + path);
-        transfers.files.push_back({path, answer->body.size()});
+        transfers.files.push_back({path, bytesOf(*answer)});
         return true;
     };
 

@@ -9,12 +9,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iomanip>
 #include <iostream>
 #include <numeric>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,6 +25,8 @@ namespace {
 using namespace vt::bench;
 
 constexpr int LEFTOVER_ROUNDS = 50;
+/// How far the download that the benchmark counts may lie from what Chromium's network log counts.
+constexpr double LOG_TOLERANCE = 0.02;
 
 /// VOSTRAND_BENCH names the measures to take, such as "play,memory"; all of them without it.
 bool isChosen(std::string_view measure)
@@ -130,6 +134,44 @@ std::string censusText(const Census& census)
     return words(census.nodes, census.tweens, census.listeners, census.textureBytes);
 }
 
+/// What the web edition does in headless Chromium (bench/browser.mjs).
+struct BrowserFigures {
+    /// Milliseconds of the main thread a frame: the median of the runs, and the least and most.
+    std::array<double, 3> game{};
+    std::array<double, 3> floor{};
+    int runs = 0;
+    int frames = 0;
+    /// What Chromium's network log counts before the title screen.
+    double bytes = 0;
+};
+
+BrowserFigures measureInBrowser()
+{
+    const std::string command = "node '" VOSTRAND_SOURCE_DIR "/bench/browser.mjs'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        throw std::runtime_error("cannot start node");
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe))
+        output += buffer.data();
+    if (pclose(pipe) != 0)
+        throw std::runtime_error("the browser's measure failed");
+
+    BrowserFigures figures;
+    std::istringstream in(output);
+    in >> figures.game[0] >> figures.game[1] >> figures.game[2] >> figures.floor[0] >> figures.floor[1]
+        >> figures.floor[2] >> figures.runs >> figures.frames >> figures.bytes;
+    if (!in)
+        throw std::runtime_error("the browser's measure said: " + output);
+    return figures;
+}
+
+std::string withSpread(const std::array<double, 3>& figures)
+{
+    return fixed(figures[0], 2) + " (" + fixed(figures[1], 2) + "-" + fixed(figures[2], 2) + ")";
+}
+
 } // namespace
 
 int main()
@@ -166,7 +208,7 @@ int main()
                          + " (clear " + fixed(frames.clearFrame, 2) + "), " + stageName(frames.busiestStage) + ", "
                          + std::to_string(frames.quads) + " quads",
                      "at most 3x", ratio <= 3);
-            printRow("draw calls in that frame", std::to_string(frames.drawCalls), "at most 24",
+            printRow("draw calls in its frames while the heroine walks", std::to_string(frames.drawCalls), "at most 24",
                      frames.drawCalls <= 24);
             stages = frames.playable;
         }
@@ -209,10 +251,23 @@ int main()
                          + pair(first.textureBytes, last.textureBytes),
                      "as after round 1", first == last);
         }
+        std::optional<double> megabytes;
         if (isChosen("web")) {
-            const double megabytes = std::stod(inChild([] { return words(measureWebTransfer().megabytes()); }));
-            printRow("transferred before the web title screen", fixed(megabytes, 2) + " MB", "at most 5 MB",
-                     megabytes <= 5);
+            megabytes = std::stod(inChild([] { return words(measureWebTransfer().megabytes()); }));
+            printRow("transferred before the web title screen", fixed(*megabytes, 3) + " MB", "at most 5 MB",
+                     *megabytes <= 5);
+        }
+        if (isChosen("browser")) {
+            const BrowserFigures browser = measureInBrowser();
+            const double ratio = browser.game[0] / browser.floor[0];
+            printRow("web main thread a frame: busiest stage / floor",
+                     fixed(ratio, 2) + "x: " + withSpread(browser.game) + " ms against " + withSpread(browser.floor)
+                         + ", " + std::to_string(browser.runs) + " x " + std::to_string(browser.frames) + " frames",
+                     "at most 1.5x", ratio <= 1.5);
+            const double logged = browser.bytes / 1e6;
+            const bool agrees = !megabytes || std::abs(*megabytes - logged) <= LOG_TOLERANCE * logged;
+            printRow("Chromium's network log before the title screen", fixed(logged, 3) + " MB", "the above within 2%",
+                     agrees);
         }
     } catch (const std::exception& error) {
         std::cerr << "The benchmark has to stop: " << error.what() << '\n';

@@ -42,9 +42,21 @@ class Page {
   drive(lentRun) {
     // The handle that the program passes dies with this call.
     const run = lentRun.clone();
+    // Measuring the canvas makes the browser lay the page out, so it is done only when its size may have changed.
+    let isFitting = true;
+    const refit = () => (isFitting = true);
+    // The window's resize comes before the frame; the observer also sees the canvas turned sideways.
+    addEventListener("resize", refit);
+    new ResizeObserver(refit).observe(this.window.canvas);
+    const followDensity = () => {
+      refit();
+      matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", followDensity, { once: true });
+    };
+    followDensity();
     const refresh = (now) => {
       this.#guarded(() => {
-        this.window.fitCanvas();
+        if (isFitting) this.window.fitCanvas();
+        isFitting = false;
         run.refresh(now);
         requestAnimationFrame(refresh);
       });

@@ -3,6 +3,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/IRenderer.h"
 #include "platform/scene/Image.h"
+#include "support/GlCalls.h"
 #include "support/Png.h"
 #include "support/RuntimeTest.h"
 
@@ -90,6 +91,61 @@ TEST_F(Rendering, QuadsShareDrawCallsUnlessThatWouldChangeWhatIsOnTop)
 
     addImage(pages[0], {25, 0});
     EXPECT_TRUE(shows(*drawFrame(), 27, 5, RED));
+}
+
+TEST_F(Rendering, ABatchOverlappingNothingItPassesGoesLaterIntoOneOfItsKind)
+{
+    const std::array pages{Bitmap::filled(10, 10, Pixel::of(RED)), Bitmap::filled(10, 10, Pixel::of(GREEN))};
+    // A red prop apart, then a green figure with a red prop in front of it.
+    addImage(pages[0], {100, 0});
+    addImage(pages[1], {0, 0});
+    addImage(pages[0], {5, 0});
+
+    const BitmapPtr frame = drawFrame();
+    EXPECT_EQ(renderer().statistics().drawCalls, 2);
+    EXPECT_TRUE(shows(*frame, 7, 5, RED));
+    EXPECT_TRUE(shows(*frame, 2, 5, GREEN));
+    EXPECT_TRUE(shows(*frame, 105, 5, RED));
+}
+
+TEST_F(Rendering, AFrameSetsOnlyTheStateThatDiffersFromTheBatchBefore)
+{
+    // Five batches, each over the one before: opaque pages, a rounded box that blends in the dearer program, and a
+    // clipped page last.
+    const std::array pages{Bitmap::filled(10, 10, Pixel::of(RED)), Bitmap::filled(10, 10, Pixel::of(GREEN))};
+    addImage(pages[0], {0, 0});
+    addImage(pages[1], {5, 0});
+    const auto box = Stage::instance().addChild(make<Sprite>());
+    box->graphics().drawRoundRect({10, 0, 10, 10}, 2, Fill::solid(RED));
+    addImage(pages[0], {15, 0});
+    addImage(pages[1], {20, 0})->setClipRect(Rect{0, 0, 5, 5});
+    drawFrame();
+
+    glCalls().clear();
+    const BitmapPtr frame = drawFrame();
+    EXPECT_EQ(renderer().statistics().drawCalls, 5);
+    const std::map<std::string, int> wanted{
+        {"glDrawArrays", 5},
+        {"glBindTexture", 5},
+        // Into the rounded box's program and out of it.
+        {"glUseProgram", 2},
+        // Blending on for the box, the scissor for the clipped page; off again after the box and for the clear.
+        {"glEnable", 2},
+        {"glDisable", 2},
+        {"glScissor", 0},
+        {"glViewport", 0},
+        {"glBlendFunc", 0},
+        {"glClearColor", 0},
+        {"glBindVertexArray", 0},
+        {"glBindBuffer", 0},
+        {"glTexParameteri", 0},
+    };
+    for (const auto& [function, count] : wanted)
+        EXPECT_EQ(glCalls()[function], count) << function;
+    EXPECT_TRUE(shows(*frame, 7, 5, GREEN));
+    EXPECT_TRUE(shows(*frame, 17, 5, RED));
+    EXPECT_TRUE(shows(*frame, 22, 2, GREEN));
+    EXPECT_TRUE(shows(*frame, 22, 7, RED));
 }
 
 TEST_F(Rendering, ABitmapIsUploadedOnceWhenItComesIntoViewAndFreedWhenItDies)

@@ -31,6 +31,36 @@ Batch& batchFor(std::vector<Batch>& batches, Batch::State state, const Rect& are
     return batches.back();
 }
 
+bool overlap(const Batch& one, const Batch& other)
+{
+    return std::any_of(one.areas.begin(), one.areas.end(), [&other](const Rect& area) {
+        return std::any_of(other.areas.begin(), other.areas.end(),
+                           [&area](const Rect& each) { return !area.intersected(each).isEmpty(); });
+    });
+}
+
+/// Lets a batch go later, into the next one of its state, when it overlaps nothing that it passes. A quad only looks
+/// back for a batch to join, so without this a figure that walks between props splits their batch in two.
+void mergeForward(std::vector<Batch>& batches)
+{
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        Batch& batch = batches[index];
+        for (std::size_t later = index + 1; later < batches.size(); ++later) {
+            Batch& next = batches[later];
+            if (next.state == batch.state) {
+                // Its quads came first, and go first still.
+                next.quads.insert(next.quads.begin(), batch.quads.begin(), batch.quads.end());
+                next.areas.insert(next.areas.begin(), batch.areas.begin(), batch.areas.end());
+                batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(index));
+                --index;
+                break;
+            }
+            if (overlap(batch, next))
+                break;
+        }
+    }
+}
+
 } // namespace
 
 bool hasSoftEdges(const Quad& quad)
@@ -48,6 +78,7 @@ std::vector<Batch> batchesOf(const DrawList& list)
         batch.quads.push_back(&quad);
         batch.areas.push_back(area);
     }
+    mergeForward(batches);
     return batches;
 }
 

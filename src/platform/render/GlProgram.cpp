@@ -85,9 +85,4 @@ GlProgram::~GlProgram()
     glDeleteProgram(_name);
 }
 
-void GlProgram::use() const
-{
-    glUseProgram(_name);
-}
-
 } // namespace vt

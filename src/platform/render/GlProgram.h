@@ -14,7 +14,7 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram();
 
-    void use() const;
+    unsigned name() const { return _name; }
 
 private:
     unsigned _name;

@@ -11,29 +11,12 @@
 
 namespace vt {
 
-namespace {
-
-void setCapability(GLenum capability, bool isOn)
-{
-    if (isOn)
-        glEnable(capability);
-    else
-        glDisable(capability);
-}
-
-void clearToBlack(float alpha)
-{
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, alpha);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-} // namespace
-
 struct GlRenderer::Resources {
+    /// First, since the textures tell it when they go.
+    GlState state;
     GlProgram plain{GlProgram::Kind::Plain};
     GlProgram shaped{GlProgram::Kind::Shaped};
-    GlTextureCache textures;
+    GlTextureCache textures{state};
     GLuint vertexBuffer = 0;
     GLuint vertexArray = 0;
 };
@@ -43,8 +26,8 @@ GlRenderer::GlRenderer()
 {
     glGenBuffers(1, &_resources->vertexBuffer);
     glGenVertexArrays(1, &_resources->vertexArray);
-    glBindVertexArray(_resources->vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _resources->vertexBuffer);
+    _resources->state.bindVertexArray(_resources->vertexArray);
+    _resources->state.bindArrayBuffer(_resources->vertexBuffer);
     for (GLuint index = 0; index < QuadVertex::ATTRIBUTES; ++index) {
         // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset as a pointer.
         const auto* offset = reinterpret_cast<const void*>(index * sizeof(QuadVertex::place));
@@ -82,7 +65,7 @@ std::vector<Pixel> GlRenderer::drawOffscreen(const DrawList& list)
     GLint window = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
 
-    const GlTexture canvas(list.width, list.height, nullptr);
+    const GlTexture canvas(_resources->state, list.width, list.height, nullptr);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -114,6 +97,13 @@ RenderStatistics GlRenderer::statistics() const
     return _statistics;
 }
 
+void GlRenderer::clearToBlack(float alpha)
+{
+    _resources->state.setScissor(std::nullopt);
+    _resources->state.setClearAlpha(alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 int GlRenderer::draw(const DrawList& list, const Target& target)
 {
     if (list.quads.empty())
@@ -121,10 +111,10 @@ int GlRenderer::draw(const DrawList& list, const Target& target)
 
     const std::vector<Batch> batches = batchesOf(list);
     const std::vector<QuadVertex> vertices = verticesOf(batches, list);
-    glViewport(target.left, target.bottom, target.width, target.height);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindVertexArray(_resources->vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _resources->vertexBuffer);
+    GlState& state = _resources->state;
+    state.setViewport(target);
+    state.bindVertexArray(_resources->vertexArray);
+    state.bindArrayBuffer(_resources->vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)), vertices.data(),
                  GL_STREAM_DRAW);
 
@@ -140,17 +130,19 @@ int GlRenderer::draw(const DrawList& list, const Target& target)
 
 void GlRenderer::prepare(const Batch& batch, const Target& target)
 {
-    const Batch::State& state = batch.state;
-    (state.isShaped ? _resources->shaped : _resources->plain).use();
-    _resources->textures.textureOf(state.bitmap).bind(state.repeats, state.isSmooth);
-    setCapability(GL_BLEND, !state.isOpaque);
-    setCapability(GL_SCISSOR_TEST, state.clip.has_value());
-    if (state.clip) {
-        const int left = roundToInt(state.clip->x);
-        const int bottom = roundToInt(state.clip->bottom());
-        glScissor(target.left + left, target.bottom + target.height - bottom, roundToInt(state.clip->right()) - left,
-                  bottom - roundToInt(state.clip->y));
+    const Batch::State& wanted = batch.state;
+    GlState& state = _resources->state;
+    state.useProgram((wanted.isShaped ? _resources->shaped : _resources->plain).name());
+    _resources->textures.textureOf(wanted.bitmap).bind(wanted.repeats, wanted.isSmooth);
+    state.setBlending(!wanted.isOpaque);
+    std::optional<GlBox> scissor;
+    if (wanted.clip) {
+        const int left = roundToInt(wanted.clip->x);
+        const int bottom = roundToInt(wanted.clip->bottom());
+        scissor = GlBox{target.left + left, target.bottom + target.height - bottom,
+                        roundToInt(wanted.clip->right()) - left, bottom - roundToInt(wanted.clip->y)};
     }
+    state.setScissor(scissor);
 }
 
 std::vector<Pixel> GlRenderer::read(const Target& target)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/GlState.h"
 #include "platform/render/IRenderer.h"
 
 namespace vt {
@@ -27,14 +28,10 @@ public:
 private:
     struct Resources;
 
-    /// Where a list goes in a framebuffer, counted from the bottom-left corner.
-    struct Target {
-        int left = 0;
-        int bottom = 0;
-        int width = 0;
-        int height = 0;
-    };
+    /// Where a list goes in a framebuffer.
+    using Target = GlBox;
 
+    void clearToBlack(float alpha);
     int draw(const DrawList& list, const Target& target);
     void prepare(const Batch& batch, const Target& target);
     static std::vector<Pixel> read(const Target& target);

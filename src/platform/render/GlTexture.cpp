@@ -4,22 +4,24 @@
 
 namespace vt {
 
-GlTexture::GlTexture(int columns, int rows, const Pixel* pixels)
-    : _bytes(sizeof(Pixel) * columns * rows)
+GlTexture::GlTexture(GlState& state, int columns, int rows, const Pixel* pixels)
+    : _state(state)
+    , _bytes(sizeof(Pixel) * columns * rows)
 {
     glGenTextures(1, &_name);
-    glBindTexture(GL_TEXTURE_2D, _name);
+    _state.bindTexture(_name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, columns, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 GlTexture::~GlTexture()
 {
     glDeleteTextures(1, &_name);
+    _state.forgetTexture(_name);
 }
 
 void GlTexture::bind(bool repeats, bool isSmooth)
 {
-    glBindTexture(GL_TEXTURE_2D, _name);
+    _state.bindTexture(_name);
     if (_sampling == std::pair(repeats, isSmooth))
         return;
 

@@ -13,8 +13,9 @@ constexpr Pixel WHITE_PIXEL{255, 255, 255, 255};
 
 } // namespace
 
-GlTextureCache::GlTextureCache()
-    : _white(1, 1, &WHITE_PIXEL)
+GlTextureCache::GlTextureCache(GlState& state)
+    : _state(state)
+    , _white(state, 1, 1, &WHITE_PIXEL)
 {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxSide);
 }
@@ -33,7 +34,8 @@ GlTexture& GlTextureCache::textureOf(const BitmapPtr& bitmap)
     const double side = std::max(bitmap->columns(), bitmap->rows());
     const BitmapPtr fitting = side > _maxSide ? bitmap->scaled(_maxSide / side) : bitmap;
     ++_uploads;
-    return _textures.try_emplace(bitmap, fitting->columns(), fitting->rows(), fitting->pixels().data()).first->second;
+    return _textures.try_emplace(bitmap, _state, fitting->columns(), fitting->rows(), fitting->pixels().data())
+        .first->second;
 }
 
 void GlTextureCache::sweep()

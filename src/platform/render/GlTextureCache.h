@@ -9,7 +9,8 @@ namespace vt {
 /// The textures of the bitmaps that have been drawn. It does not keep a bitmap alive.
 class GlTextureCache {
 public:
-    GlTextureCache();
+    /// The state must outlive the cache.
+    explicit GlTextureCache(GlState& state);
 
     /// Uploads the bitmap the first time. A white pixel for none.
     GlTexture& textureOf(const BitmapPtr& bitmap);
@@ -23,6 +24,7 @@ public:
 
 private:
     std::map<std::weak_ptr<Bitmap>, GlTexture, std::owner_less<>> _textures;
+    GlState& _state;
     GlTexture _white;
     int _maxSide = 0;
     int _uploads = 0;
