@@ -3,7 +3,7 @@
 
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import { ROOT, VENUE_PLAY, findButton } from "./support.mjs";
+import { BUTTON_BLUE, ROOT, VENUE_PLAY, eventually, findButton, look } from "./support.mjs";
 
 const PICTURES = join(ROOT, "build/journey");
 mkdirSync(PICTURES, { recursive: true });
@@ -36,4 +36,22 @@ export async function expectVenueIntroduction(page, venue) {
 export function inFrame(page, { x, y }) {
   const { width, height } = page.viewportSize();
   return [x + (width - 960) / 2, y + (height - 550) / 2];
+}
+
+/** Waits for the splash of a stage to go: the sound button then shows in its full colour. */
+export async function waitForPlay(page) {
+  await page.logged("Fade out");
+  const corner = { x: page.viewportSize().width - 130, y: 0, width: 70, height: 60 };
+  await eventually("the splash to go", async () => (await look(page, BUTTON_BLUE, corner)).count > 300);
+}
+
+/** A click, after which the pointer leaves, so that no button that comes up under it shows it hovering. */
+export async function click(page, [x, y]) {
+  await page.mouse.click(x, y);
+  await page.mouse.move(1, 1);
+}
+
+/** Clicks the button once it stands still where it belongs. */
+export async function press(page, button) {
+  await click(page, await findButton(page, button));
 }

@@ -5,7 +5,7 @@ import { after, test } from "node:test";
 import { winStage } from "./scripts.mjs";
 import { BUTTON_BLUE, BUTTON_GREEN, FIRST_CARD, GUEST, SKIP } from "./support.mjs";
 import { eventually, expectNoErrors, findButton, look, openSite, reachState } from "./support.mjs";
-import { GUEST_TROPHY, expectVenueIntroduction, picture } from "./journey.mjs";
+import { GUEST_TROPHY, click, expectVenueIntroduction, picture, press } from "./journey.mjs";
 
 // The round buttons in the corner of level select, and the popovers that they open.
 const LEADERBOARD_BUTTON = { x: 40, y: 508 };
@@ -20,10 +20,10 @@ after(() => site.close());
 
 /** Opens a popover of level select, sees it, and closes it again. */
 async function glanceAt(page, name, { button, colour, place, close }) {
-  await page.mouse.click(button.x, button.y);
+  await click(page, [button.x, button.y]);
   await eventually(name, async () => (await look(page, colour, place)).count > place.width * place.height * 0.5);
   await picture(page, name);
-  await page.mouse.click(close.x, close.y);
+  await click(page, [close.x, close.y]);
   await findButton(page, FIRST_CARD);
 }
 
@@ -32,8 +32,8 @@ test("a guest plays the tea shop and the bar from a first start", async () => {
   await page.clock.install();
   await page.goto("/");
   await reachState(page, "running");
-  await page.mouse.click(...(await findButton(page, GUEST)));
-  await page.mouse.click(...(await findButton(page, SKIP)));
+  await press(page, GUEST);
+  await press(page, SKIP);
   await findButton(page, FIRST_CARD);
 
   await glanceAt(page, "leaderboard", {
@@ -49,26 +49,26 @@ test("a guest plays the tea shop and the bar from a first start", async () => {
     close: SETTINGS_CLOSE,
   });
 
-  await page.mouse.click(...(await findButton(page, FIRST_CARD)));
-  await page.mouse.click(...(await expectVenueIntroduction(page, "teashop")));
+  await press(page, FIRST_CARD);
+  await click(page, await expectVenueIntroduction(page, "teashop"));
   await winStage(page, "TeaShop1");
 
   await findButton(page, GUEST_TROPHY.continue);
-  await page.mouse.click(GUEST_TROPHY.playAgain.x, GUEST_TROPHY.playAgain.y);
+  await click(page, [GUEST_TROPHY.playAgain.x, GUEST_TROPHY.playAgain.y]);
   await winStage(page, "TeaShop1");
 
   for (const stage of ["TeaShop2", "TeaShop3"]) {
-    await page.mouse.click(...(await findButton(page, GUEST_TROPHY.continue)));
+    await press(page, GUEST_TROPHY.continue);
     await winStage(page, stage);
   }
-  await page.mouse.click(...(await findButton(page, GUEST_TROPHY.continue)));
-  await page.mouse.click(...(await expectVenueIntroduction(page, "bar")));
+  await press(page, GUEST_TROPHY.continue);
+  await click(page, await expectVenueIntroduction(page, "bar"));
   await winStage(page, "NightjarBar1");
   for (const stage of ["NightjarBar2", "NightjarBar3"]) {
-    await page.mouse.click(...(await findButton(page, GUEST_TROPHY.continue)));
+    await press(page, GUEST_TROPHY.continue);
     await winStage(page, stage);
   }
-  await page.mouse.click(...(await findButton(page, GUEST_TROPHY.continue)));
+  await press(page, GUEST_TROPHY.continue);
   await expectVenueIntroduction(page, "courthouse");
 
   expectNoErrors(page);
