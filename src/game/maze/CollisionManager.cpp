@@ -27,10 +27,10 @@ bool CollisionManager::refreshBounds(const CollisionMap& compositeBounds)
     CollisionMap before = std::exchange(_collisionMap, compositeBounds);
     const Point position = playerPosition();
     const FloorReach now(_collisionMap, _start);
-    if (now.reachesHome(position))
+    if (now.reachesHome(position) || !now.isInPocket(position))
         return false;
-    // Only what this refresh brings: where she could not walk back from before, it is not for the bounds to help.
-    if (!FloorReach(before, _start).reachesHome(position))
+    // Only what this refresh brings: a pocket that she stood in already is not for the bounds to mend.
+    if (FloorReach(before, _start).isInPocket(position))
         return false;
     const std::optional<Point> place = now.nearestFreePlace(position);
     if (!place)

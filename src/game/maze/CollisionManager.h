@@ -16,8 +16,9 @@ public:
     void release();
 
     void init(const CollisionMap& walls, Point start);
-    /// Something that has just come to stand where she is, or round her, would shut her in for good: she is then set
-    /// down at the nearest place that has room and from which she can walk back to the start. Tells whether she was.
+    /// Something that has just come to stand where she is, or round her, may leave her inside it or in a pocket with
+    /// no way out: she is then set down at the nearest place that has room and from which she can walk back to the
+    /// start. Tells whether she was.
     bool refreshBounds(const CollisionMap& compositeBounds);
 
     /// `seconds` is the frame's whole step. Gives her new position.

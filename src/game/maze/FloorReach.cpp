@@ -3,6 +3,7 @@
 #include "game/GameConstants.h"
 #include "platform/base/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,8 @@ constexpr double HALF_BOX = GameConstants::PLAYER_W / 2;
 constexpr double CORNER_TOLERANCE = 6;
 /// The spacing of the lattice on which the floor is walked.
 constexpr int STEP = 4;
+/// Floor that reaches no farther than this from her is a pocket.
+constexpr double POCKET_REACH = 48;
 /// Room round a place where she is set down, so that the next frame can take her any way at either frame rate.
 constexpr double ROOM_TO_STEP = 12;
 
@@ -111,22 +114,56 @@ void FloorReach::spreadFromHome()
     }
 }
 
-bool FloorReach::reachesHome(Point from) const
+std::vector<int> FloorReach::cellsJoining(Point from) const
 {
+    std::vector<int> cells;
     if (!isClear(from, -CORNER_TOLERANCE))
-        return false;
-    // She joins the lattice at any of the four places round her that she can slide to in a straight line.
+        return cells;
     const int column = columnOf(from.x);
     const int row = rowOf(from.y);
     for (const int c : {column, column + 1}) {
         for (const int r : {row, row + 1}) {
-            if (c < 0 || c >= _columns || r < 0 || r >= _rows)
-                continue;
-            if (_reached[static_cast<std::size_t>(r) * _columns + c] && isClearBetween(from, pointAt(c, r)))
-                return true;
+            if (c >= 0 && c < _columns && r >= 0 && r < _rows && isClear(pointAt(c, r))
+                && isClearBetween(from, pointAt(c, r)))
+                cells.push_back(r * _columns + c);
         }
     }
-    return false;
+    return cells;
+}
+
+bool FloorReach::reachesHome(Point from) const
+{
+    const std::vector<int> cells = cellsJoining(from);
+    return std::any_of(cells.begin(), cells.end(),
+                       [this](int cell) { return _reached[static_cast<std::size_t>(cell)]; });
+}
+
+bool FloorReach::isInPocket(Point at) const
+{
+    std::vector<int> stack = cellsJoining(at);
+    std::vector<bool> seen(_reached.size(), false);
+    for (const int cell : stack)
+        seen[static_cast<std::size_t>(cell)] = true;
+    while (!stack.empty()) {
+        const int cell = stack.back();
+        stack.pop_back();
+        const int column = cell % _columns;
+        const int row = cell / _columns;
+        if ((pointAt(column, row) - at).length() > POCKET_REACH)
+            return false;
+        for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+            const int nextColumn = column + dx;
+            const int nextRow = row + dy;
+            if (nextColumn < 0 || nextColumn >= _columns || nextRow < 0 || nextRow >= _rows)
+                continue;
+            const int next = nextRow * _columns + nextColumn;
+            if (!seen[static_cast<std::size_t>(next)] && isClear(pointAt(nextColumn, nextRow))) {
+                seen[static_cast<std::size_t>(next)] = true;
+                stack.push_back(next);
+            }
+        }
+    }
+    return true;
 }
 
 std::optional<Point> FloorReach::nearestFreePlace(Point near) const

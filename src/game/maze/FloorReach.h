@@ -17,6 +17,9 @@ public:
     bool isClear(Point at, double margin = 0) const;
     /// Whether she could walk from there to the home place.
     bool reachesHome(Point from) const;
+    /// Whether she is held where she stands: inside something, or with no more floor round her than a step or two.
+    /// Floor that is only cut off from home is no pocket, since a script may well open it again.
+    bool isInPocket(Point at) const;
     /// The nearest place to `near` from which she can walk home and step any way at once, or nothing when the home
     /// place itself is shut.
     std::optional<Point> nearestFreePlace(Point near) const;
@@ -26,6 +29,8 @@ private:
     int rowOf(double y) const;
     Point pointAt(int column, int row) const;
     bool isClearBetween(Point a, Point b) const;
+    /// The lattice places round her that she can slide to in a straight line.
+    std::vector<int> cellsJoining(Point from) const;
     int blockedIn(int left, int top, int right, int bottom) const;
     void spreadFromHome();
 
