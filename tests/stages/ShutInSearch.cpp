@@ -173,7 +173,8 @@ std::optional<std::string> ShutInSearch::rescueFails(Cell cell, const CollisionM
     collisions.warpPlayer(was);
 
     const CellSet joined = reachableFromStart(refresh.map, refresh.doors);
-    if (isFree(cellAt(setDown), refresh.map, joined) || joined.has(cellAt(setDown)))
+    const Cell at = cellAt(setDown);
+    if (!stepsFrom(at, refresh.map).empty() && (isFree(at, refresh.map, joined) || joined.has(at)))
         return std::nullopt;
     return "standing at " + describe(pointAt(cell)) + ", the world leaves her shut in at " + describe(setDown);
 }
