@@ -37,6 +37,12 @@ private:
     /// All she can get to from there within so many steps.
     CellSet spread(CellSet cells, int steps, const CollisionMap& map) const;
     std::vector<Cell> stepsFrom(Cell cell, const CollisionMap& map) const;
+    /// Nothing that blocks lies under her box there.
+    bool standsClear(Cell cell, const CollisionMap& map) const;
+    /// All that she can get to from there in a few steps is close by.
+    bool isHeld(Cell cell, const CollisionMap& map) const;
+    /// The places near enough to where the two maps differ to be shut by the change.
+    CellSet nearChanges(const CollisionMap& before, const CollisionMap& after) const;
     /// She can step somewhere from which the start, or something to act on, is open.
     bool isFree(Cell cell, const CollisionMap& map, const CellSet& joined) const;
     std::optional<std::string> rescueFails(Cell cell, const CollisionMap& before, const Refresh& refresh);
