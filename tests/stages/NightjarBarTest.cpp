@@ -141,7 +141,7 @@ TEST_F(Nightjar, TheDjTakesNoRecordWhileThePatronsMoveAndThenHandsTheOldOneBack)
     advance(1.7);
     EXPECT_TRUE(isPlaying(DOWNTEMPO));
     EXPECT_FALSE(isPlaying(UPBEAT));
-    EXPECT_EQ(displacement("patrons"), (Point{0, 4}));
+    EXPECT_EQ(displacement("patrons"), Point{});
     EXPECT_EQ(displacement("chair1"), Point{});
     EXPECT_EQ(action("patrons"), "sitting");
     expectRefusals({{DJ, UPBEAT, "dj_too_soon"}});
@@ -149,6 +149,30 @@ TEST_F(Nightjar, TheDjTakesNoRecordWhileThePatronsMoveAndThenHandsTheOldOneBack)
     advance(0.2);
     offer(UPBEAT, DJ);
     EXPECT_EQ(heldItem(), DOWNTEMPO);
+}
+
+TEST_F(Nightjar, FiftyRecordsLeaveEverybodyDancingAndSittingWhereTheFirstTwoDid)
+{
+    begin(FIRST_STAGE);
+    const std::vector<std::string> people{"Patron1Spritesheet", "Patron2Spritesheet", "chair1", "chair2"};
+    const auto places = [&] {
+        std::vector<Point> anchors;
+        for (const std::string& name : people)
+            anchors.push_back(prop(name).anchor());
+        return anchors;
+    };
+    request(UPBEAT);
+    const std::vector<Point> dancing = places();
+    request(DOWNTEMPO);
+    const std::vector<Point> sitting = places();
+    EXPECT_NE(dancing, sitting);
+
+    for (int record = 3; record <= 50; ++record) {
+        const bool isUpbeat = record % 2 == 1;
+        request(isUpbeat ? UPBEAT : DOWNTEMPO);
+        ASSERT_EQ(places(), isUpbeat ? dancing : sitting) << "after record " << record;
+    }
+    EXPECT_EQ(action("patrons"), "sitting");
 }
 
 TEST_F(Nightjar, ARecordThatMovesNobodyHoldsUpNoRequest)

@@ -1,6 +1,7 @@
 #include "game/maze/CollisionManager.h"
 
 #include "game/maze/CollisionManagerMediator.h"
+#include "game/maze/FloorReach.h"
 
 namespace vt {
 
@@ -17,7 +18,25 @@ void CollisionManager::release()
 void CollisionManager::init(const CollisionMap& walls, Point start)
 {
     _wallsMap = _collisionMap = walls;
+    _start = start;
     warpPlayer(start);
+}
+
+bool CollisionManager::refreshBounds(const CollisionMap& compositeBounds)
+{
+    CollisionMap before = std::exchange(_collisionMap, compositeBounds);
+    const Point position = playerPosition();
+    const FloorReach now(_collisionMap, _start);
+    if (now.reachesHome(position) || !now.isInPocket(position))
+        return false;
+    // Only what this refresh brings: a pocket that she stood in already is not for the bounds to mend.
+    if (FloorReach(before, _start).isInPocket(position))
+        return false;
+    const std::optional<Point> place = now.nearestFreePlace(position);
+    if (!place)
+        return false;
+    warpPlayer(*place);
+    return true;
 }
 
 Point CollisionManager::movePlayer(Point displacement, double seconds)

@@ -16,7 +16,10 @@ public:
     void release();
 
     void init(const CollisionMap& walls, Point start);
-    void refreshBounds(const CollisionMap& compositeBounds) { _collisionMap = compositeBounds; }
+    /// Something that has just come to stand where she is, or round her, may leave her inside it or in a pocket with
+    /// no way out: she is then set down at the nearest place that has room and from which she can walk back to the
+    /// start. Tells whether she was.
+    bool refreshBounds(const CollisionMap& compositeBounds);
 
     /// `seconds` is the frame's whole step. Gives her new position.
     Point movePlayer(Point displacement, double seconds);
@@ -35,6 +38,7 @@ private:
     CollisionMap _wallsMap;
     CollisionMap _collisionMap;
     MovementTest _movementTest;
+    Point _start;
 };
 
 } // namespace vt

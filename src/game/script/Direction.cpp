@@ -50,6 +50,13 @@ Direction& Direction::walkTo(Point place, double seconds)
     return *this;
 }
 
+Direction& Direction::walkToPlace(Point fromStart, double seconds, Easing easing)
+{
+    const Point place = _actor->startingAnchor() + fromStart;
+    move(seconds, easing).to(Prop::ANCHOR_X, place.x).to(Prop::ANCHOR_Y, place.y);
+    return *this;
+}
+
 Direction& Direction::walkToRow(double offsetX, double y, double seconds)
 {
     move(seconds).by(Prop::ANCHOR_X, offsetX).to(Prop::ANCHOR_Y, y);

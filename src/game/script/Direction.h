@@ -32,6 +32,9 @@ public:
     /// At an even pace. A walk of no time is a single step.
     Direction& walk(Point offset, double seconds);
     Direction& walkTo(Point place, double seconds);
+    /// To the place that lies so far from where the level puts the actor. Whoever goes somewhere and comes back walks
+    /// this way, since it ends on that place exactly however often it is made.
+    Direction& walkToPlace(Point fromStart, double seconds, Easing easing = Ease::linear);
     /// Sideways by an offset, and in depth to a place.
     Direction& walkToRow(double offsetX, double y, double seconds);
     /// How furniture moves: slowing down.

@@ -172,6 +172,14 @@ void VTGameWorld::pan()
     _actors->setPosition(offset);
 }
 
+void VTGameWorld::refreshBounds()
+{
+    if (!_collisions->refreshBounds(_maze->compositeBounds()))
+        return;
+    placeHeroine();
+    _actors->restack(*_heroine);
+}
+
 void VTGameWorld::resetPlayerPosition()
 {
     _collisions->warpPlayer(_level->start);

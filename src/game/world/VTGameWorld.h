@@ -30,7 +30,7 @@ public:
 
     void update(double seconds, InputManager& input);
     void resetPlayerPosition();
-    void refreshBounds() { _collisions->refreshBounds(_maze->compositeBounds()); }
+    void refreshBounds();
     void disableBrother(std::string_view linkage) { _movers->disableBrother(linkage, _level->distractionAnimation); }
     void addMover(Prop& prop) { _movers->add(prop); }
     void removeMover(Prop& prop) { _movers->remove(prop); }

@@ -10,6 +10,10 @@ namespace vt {
 namespace {
 
 constexpr double LONGEST_HESITATION = 0.5;
+/// From each patron's seat, and from each chair's place at the table.
+constexpr Point DANCE_PLACE{84, -230};
+constexpr Point FIRST_CHAIR_PUSHED{37, -10};
+constexpr Point SECOND_CHAIR_PUSHED{-36, 0};
 constexpr double CHAIRS_RETURN_AT = 1.15;
 constexpr double SETTLING_SECONDS = 0.2;
 
@@ -38,14 +42,14 @@ void NightjarBar1::makePatronsDance()
 {
     Timeline scene = timeline();
     _mediator->playSound(GameSFX::CHAIR_DRAG_SOUND);
-    direct(propWithId("chair1"), scene).slide({37, -10}, 0.4).settle();
-    direct(propWithId("chair2"), scene).at(0.1).slide({-36, 0}, 0.4).settle();
+    direct(propWithId("chair1"), scene).walkToPlace(FIRST_CHAIR_PUSHED, 0.4, Ease::quadOut).settle();
+    direct(propWithId("chair2"), scene).at(0.1).walkToPlace(SECOND_CHAIR_PUSHED, 0.4, Ease::quadOut).settle();
 
     double lastArrival = 0;
     for (Prop* patron : patrons()) {
         const double hesitation = Runtime::current().random().between(0, LONGEST_HESITATION);
         Direction dancer = direct(*patron, scene);
-        dancer.play("idle_side").wait(hesitation).play("walk_back").walk({84, -230}, 1).play("dance_side");
+        dancer.play("idle_side").wait(hesitation).play("walk_back").walkToPlace(DANCE_PLACE, 1).play("dance_side");
         lastArrival = std::max(lastArrival, dancer.time());
         dancer.at(lastArrival).settle();
     }
@@ -61,15 +65,16 @@ void NightjarBar1::makePatronsSit()
     direct(propWithId("chair1"), scene)
         .at(CHAIRS_RETURN_AT)
         .sound(GameSFX::CHAIR_DRAG_SOUND)
-        .slide({-37, 10}, 0.25)
+        .walkToPlace({}, 0.25, Ease::quadOut)
         .settle();
-    direct(propWithId("chair2"), scene).at(CHAIRS_RETURN_AT).slide({36, 0}, 0.25).settle();
+    direct(propWithId("chair2"), scene).at(CHAIRS_RETURN_AT).walkToPlace({}, 0.25, Ease::quadOut).settle();
 
     double settling = 0;
     for (Prop* patron : patrons()) {
         settling += SETTLING_SECONDS;
         Direction sitter = direct(*patron, scene);
-        sitter.play("idle_side").wait(0.4).play("walk_front").walk({-84, 234}, 1).play("sitting");
+        // Back to the very seat, so that no number of dances moves anybody.
+        sitter.play("idle_side").wait(0.4).play("walk_front").walkToPlace({}, 1).play("sitting");
         sitter.wait(settling).settle();
     }
     endScene(scene);

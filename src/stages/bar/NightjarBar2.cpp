@@ -52,10 +52,10 @@ void NightjarBar2::makePatronsDance()
     Timeline scene = timeline();
     Crowd crowd = directCrowd(scene);
     auto& [first, second, third, fourth] = crowd;
-    first.at(0.6).faceRight().play("walk_side").walk({104, 105}, 0.6).play("dance_side");
-    second.at(0.5).faceRight().play("walk_side").walk({84, 68}, 0.6).faceLeft().play("dance_side");
-    third.faceLeft().play("walk_side").walk({-150, 200}, 1).faceRight().play("dance_side");
-    fourth.at(0.15).faceLeft().play("walk_side").walk({-180, 200}, 1).play("dance_side");
+    first.at(0.6).faceRight().play("walk_side").walkToPlace({104, 105}, 0.6).play("dance_side");
+    second.at(0.5).faceRight().play("walk_side").walkToPlace({84, 68}, 0.6).faceLeft().play("dance_side");
+    third.faceLeft().play("walk_side").walkToPlace({-150, 200}, 1).faceRight().play("dance_side");
+    fourth.at(0.15).faceLeft().play("walk_side").walkToPlace({-180, 200}, 1).play("dance_side");
     for (Direction& patron : crowd)
         patron.at(scene.duration()).settle();
     endScene(scene);
@@ -102,10 +102,11 @@ NightjarBar2::Crowd NightjarBar2::directCrowd(const Timeline& scene)
 void NightjarBar2::leaveDanceFloor(Crowd& crowd)
 {
     auto& [first, second, third, fourth] = crowd;
-    first.faceLeft().play("walk_side").walk({-104, -105}, 0.6);
-    second.at(0.15).play("walk_side").walk({-84, -68}, 0.6);
-    third.at(0.6).play("walk_side").walk({150, -200}, 1);
-    fourth.at(0.5).mirror().play("walk_side").walk({180, -200}, 1);
+    // Back to where the level has them cheer.
+    first.faceLeft().play("walk_side").walkToPlace({}, 0.6);
+    second.at(0.15).play("walk_side").walkToPlace({}, 0.6);
+    third.at(0.6).play("walk_side").walkToPlace({}, 1);
+    fourth.at(0.5).mirror().play("walk_side").walkToPlace({}, 1);
 }
 
 void NightjarBar2::finishSeating(Crowd& crowd, const Timeline& scene)

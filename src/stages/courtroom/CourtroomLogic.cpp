@@ -225,14 +225,13 @@ void CourtroomLogic::moveBystander(AnimatedProp& bystander, double x, double y, 
     const Timeline walk = timeline();
     _walks[&bystander] = walk;
     Direction walker = direct(bystander, walk);
-    const Point home = bystander.startingAnchor();
     bystander.moveGridPosition(stepX, stepY);
     bystander.alreadyMoved = !resetting;
     bystander.play("walk_" + std::string(dir));
 
     walker.sound(GameSFX::RUSTLE_SOUND)
         .sound(GameSFX::FOOTSTEP_SOUND)
-        .walkTo(resetting ? home : home + Point{x, y}, NUDGE_SECONDS)
+        .walkToPlace(resetting ? Point{} : Point{x, y}, NUDGE_SECONDS)
         .play("idle_back")
         .refreshBounds()
         .settle();
