@@ -93,11 +93,18 @@ void FloorReach::spreadFromHome()
     if (!isClear(_home))
         return;
 
-    std::vector<int> stack{rowOf(_home.y) * _columns + columnOf(_home.x)};
-    _reached[static_cast<std::size_t>(stack.back())] = true;
+    spread({rowOf(_home.y) * _columns + columnOf(_home.x)}, _reached, [](int) { return false; });
+}
+
+bool FloorReach::spread(std::vector<int> stack, std::vector<bool>& marked, const std::function<bool(int)>& stop) const
+{
+    for (const int cell : stack)
+        marked[static_cast<std::size_t>(cell)] = true;
     while (!stack.empty()) {
         const int cell = stack.back();
         stack.pop_back();
+        if (stop(cell))
+            return true;
         const int column = cell % _columns;
         const int row = cell / _columns;
         for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
@@ -106,12 +113,13 @@ void FloorReach::spreadFromHome()
             if (nextColumn < 0 || nextColumn >= _columns || nextRow < 0 || nextRow >= _rows)
                 continue;
             const int next = nextRow * _columns + nextColumn;
-            if (!_reached[static_cast<std::size_t>(next)] && isClear(pointAt(nextColumn, nextRow))) {
-                _reached[static_cast<std::size_t>(next)] = true;
+            if (!marked[static_cast<std::size_t>(next)] && isClear(pointAt(nextColumn, nextRow))) {
+                marked[static_cast<std::size_t>(next)] = true;
                 stack.push_back(next);
             }
         }
     }
+    return false;
 }
 
 std::vector<int> FloorReach::cellsJoining(Point from) const
@@ -140,30 +148,11 @@ bool FloorReach::reachesHome(Point from) const
 
 bool FloorReach::isInPocket(Point at) const
 {
-    std::vector<int> stack = cellsJoining(at);
     std::vector<bool> seen(_reached.size(), false);
-    for (const int cell : stack)
-        seen[static_cast<std::size_t>(cell)] = true;
-    while (!stack.empty()) {
-        const int cell = stack.back();
-        stack.pop_back();
-        const int column = cell % _columns;
-        const int row = cell / _columns;
-        if ((pointAt(column, row) - at).length() > POCKET_REACH)
-            return false;
-        for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-            const int nextColumn = column + dx;
-            const int nextRow = row + dy;
-            if (nextColumn < 0 || nextColumn >= _columns || nextRow < 0 || nextRow >= _rows)
-                continue;
-            const int next = nextRow * _columns + nextColumn;
-            if (!seen[static_cast<std::size_t>(next)] && isClear(pointAt(nextColumn, nextRow))) {
-                seen[static_cast<std::size_t>(next)] = true;
-                stack.push_back(next);
-            }
-        }
-    }
-    return true;
+    const bool reachesFar = spread(cellsJoining(at), seen, [&](int cell) {
+        return (pointAt(cell % _columns, cell / _columns) - at).length() > POCKET_REACH;
+    });
+    return !reachesFar;
 }
 
 std::optional<Point> FloorReach::nearestFreePlace(Point near) const

@@ -2,7 +2,9 @@
 
 #include "game/maze/CollisionMap.h"
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace vt {
 
@@ -33,6 +35,8 @@ private:
     std::vector<int> cellsJoining(Point from) const;
     int blockedIn(int left, int top, int right, int bottom) const;
     void spreadFromHome();
+    /// Marks the clear lattice places that can be walked to from the cells given; true as soon as `stop` accepts one.
+    bool spread(std::vector<int> stack, std::vector<bool>& marked, const std::function<bool(int)>& stop) const;
 
     int _width;
     int _height;
