@@ -57,7 +57,8 @@ class Page {
       this.#guarded(() => {
         if (isFitting) this.window.fitCanvas();
         isFitting = false;
-        run.refresh(now);
+        const { width, height } = this.window.canvas;
+        run.refresh(now, width, height);
         requestAnimationFrame(refresh);
       });
     };

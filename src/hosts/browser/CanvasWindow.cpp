@@ -41,6 +41,7 @@ void makeContextCurrent()
 CanvasWindow::CanvasWindow(ScriptValue bridge, bool isTouchScreen)
     : FittedWindow(isTouchScreen ? phoneScreenFor(sizeOf(bridge["deviceSize"])) : WEB_PAGE_SCREEN, isTouchScreen)
     , _bridge(std::move(bridge))
+    , _surface(sizeOf(_bridge["canvas"]))
 {
     makeContextCurrent();
     _renderer = std::make_unique<GlRenderer>();
@@ -48,13 +49,13 @@ CanvasWindow::CanvasWindow(ScriptValue bridge, bool isTouchScreen)
 
 IRenderer* CanvasWindow::renderer()
 {
-    _renderer->setSurfaceHeight(surfaceSize().height);
+    _renderer->setSurfaceHeight(_surface.height);
     return _renderer.get();
 }
 
 ScreenSize CanvasWindow::surfaceSize() const
 {
-    return sizeOf(_bridge["canvas"]);
+    return _surface;
 }
 
 std::vector<Input> CanvasWindow::takeInput()

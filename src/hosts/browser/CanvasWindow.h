@@ -16,6 +16,9 @@ public:
     std::vector<Input> takeInput() override;
     void setCursor(Cursor cursor) override;
 
+    /// The canvas's size in real pixels, which the page passes with each frame: asking the page costs more.
+    void setSurfaceSize(ScreenSize size) { _surface = size; }
+
     /// Asks the game about a turn of the device. A page cannot refuse one, so it turns the canvas back instead.
     void deliver();
 
@@ -23,6 +26,7 @@ private:
     ScreenSize surfaceSize() const override;
 
     ScriptValue _bridge;
+    ScreenSize _surface;
     std::unique_ptr<GlRenderer> _renderer;
 };
 

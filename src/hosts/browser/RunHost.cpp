@@ -37,9 +37,12 @@ public:
     {
     }
 
-    void refresh(double nowMilliseconds)
+    void refresh(double nowMilliseconds, int canvasWidth, int canvasHeight)
     {
-        succeeds([&] { _loop.refresh(nowMilliseconds); });
+        succeeds([&] {
+            _host.window().setSurfaceSize({canvasWidth, canvasHeight});
+            _loop.refresh(nowMilliseconds);
+        });
     }
 
     void setActive(bool isActive)
