@@ -105,11 +105,25 @@ Key keyNamed(const std::string& name)
     throw std::invalid_argument("no key is called " + name);
 }
 
-constexpr std::array<std::pair<PointerInput::Phase, std::string_view>, 3> TOUCH_PHASES{{
-    {PointerInput::Phase::Down, "down"},
-    {PointerInput::Phase::Move, "move"},
-    {PointerInput::Phase::Up, "up"},
-}};
+std::string touchName(PointerInput::Phase phase)
+{
+    switch (phase) {
+    case PointerInput::Phase::Down: return "down";
+    case PointerInput::Phase::Move: return "move";
+    case PointerInput::Phase::Up: return "up";
+    case PointerInput::Phase::Leave: break;
+    }
+    throw std::invalid_argument("a finger does not do that");
+}
+
+PointerInput::Phase touchNamed(const std::string& name)
+{
+    for (const auto phase : {PointerInput::Phase::Down, PointerInput::Phase::Move, PointerInput::Phase::Up}) {
+        if (touchName(phase) == name)
+            return phase;
+    }
+    throw std::invalid_argument("no touch is called " + name);
+}
 
 std::string pointText(Point point)
 {
@@ -122,11 +136,7 @@ std::string lineText(const Line& line)
     if (const auto* key = std::get_if<KeyInput>(&line.action))
         return text + "key " + keyName(key->key) + (key->isDown ? " down" : " up");
     if (const auto* touch = std::get_if<PointerInput>(&line.action)) {
-        const auto phase = std::find_if(TOUCH_PHASES.begin(), TOUCH_PHASES.end(),
-                                        [&](const auto& named) { return named.first == touch->phase; });
-        if (phase == TOUCH_PHASES.end())
-            throw std::invalid_argument("a finger does not do that");
-        return text + "touch " + std::string(phase->second) + ' ' + pointText(touch->position);
+        return text + "touch " + touchName(touch->phase) + ' ' + pointText(touch->position);
     }
     const auto& pause = std::get<Pause>(line.action);
     return text + "pause " + pointText(pause.pausePress) + ' ' + pointText(pause.resumePress);
@@ -145,11 +155,7 @@ Line parseLine(const std::string& text)
     if (kind == "key" && words >> state >> kind) {
         line.action = KeyInput{keyNamed(state), kind == "down"};
     } else if (kind == "touch" && words >> state >> first.x >> first.y) {
-        const auto phase = std::find_if(TOUCH_PHASES.begin(), TOUCH_PHASES.end(),
-                                        [&](const auto& named) { return named.second == state; });
-        if (phase == TOUCH_PHASES.end())
-            throw std::invalid_argument("no touch is called " + state);
-        line.action = PointerInput{phase->first, first, true};
+        line.action = PointerInput{touchNamed(state), first, true};
     } else if (kind == "pause" && words >> first.x >> first.y >> second.x >> second.y) {
         line.action = Pause{first, second};
     } else {

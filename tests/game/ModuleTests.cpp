@@ -81,21 +81,18 @@ TEST_F(GameModule, NothingMovesUnderTheSplashBeforePlayBeginsNorAfterAReload)
     const SmallStage patrolled{.props = R"(<prop linkage="CorbinSpritesheet" x="750" y="600" route="300,0"/>)"};
     const auto brother = [&] { return script().propWithLinkage<AnimatedProp>("CorbinSpritesheet").anchor(); };
     beginLoad({patrolled, patrolled});
-    requireLoad();
-    advance(2);
-    EXPECT_EQ(brother(), Point(750, 600)) << "before the first stage";
+    for (int stage = 0; stage < 2; ++stage) {
+        SCOPED_TRACE(stage == 0 ? "the first stage" : "the next stage, after a reload");
+        if (stage > 0)
+            beginReload(stage);
+        requireLoad();
+        advance(2);
+        EXPECT_EQ(brother(), Point(750, 600)) << "under the splash";
 
-    startPlay();
-    advance(0.5);
-    EXPECT_GT(brother().x, 750);
-
-    beginReload(1);
-    requireLoad();
-    advance(2);
-    EXPECT_EQ(brother(), Point(750, 600)) << "before the next stage";
-    startPlay();
-    advance(0.5);
-    EXPECT_GT(brother().x, 750);
+        startPlay();
+        advance(0.5);
+        EXPECT_GT(brother().x, 750) << "in play";
+    }
 }
 
 TEST_F(GameModule, PlayUploadsNoTextureWhicheverPageAnActionLiesOn)
