@@ -13,6 +13,7 @@ namespace {
 
 constexpr Color RED = 0xFF0000;
 constexpr Color GREEN = 0x00FF00;
+constexpr Color BLUE = 0x0000FF;
 
 class Rendering : public RuntimeTest {
 protected:
@@ -108,6 +109,35 @@ TEST_F(Rendering, ABatchOverlappingNothingItPassesGoesLaterIntoOneOfItsKind)
     EXPECT_TRUE(shows(*frame, 105, 5, RED));
 }
 
+TEST_F(Rendering, SmallBlendedQuadsOfTwoPicturesShareADrawCallInTheirOrder)
+{
+    const std::array pages{Bitmap::filled(10, 10, Pixel::of(RED, 0.5)), Bitmap::filled(10, 10, Pixel::of(GREEN, 0.5)),
+                           Bitmap::filled(10, 10, Pixel::of(BLUE, 0.5))};
+    // Red and green in turn, each over half of the one before.
+    for (int i = 0; i < 10; ++i)
+        addImage(pages.at(i % 2), {5.0 * i, 0});
+    BitmapPtr frame = drawFrame();
+    EXPECT_EQ(renderer().statistics().drawCalls, 1);
+    EXPECT_TRUE(shows(*frame, 7, 5, 0x408000));
+    EXPECT_TRUE(shows(*frame, 12, 5, 0x804000));
+
+    // A third picture has no room left, and goes over both.
+    addImage(pages[2], {47, 0});
+    frame = drawFrame();
+    EXPECT_EQ(renderer().statistics().drawCalls, 2);
+    EXPECT_TRUE(shows(*frame, 48, 5, 0x204080));
+
+    // A texture samples one way at a time: a picture repeated in one place and continued at its edges in another.
+    const BitmapPtr halves = Bitmap::generate(4, 4, [](int x, int) { return Pixel::of(x < 2 ? RED : GREEN, 0.5); });
+    const auto fills = Stage::instance().addChild(make<Sprite>());
+    fills->graphics().drawRect({200, 0, 8, 8}, Fill::tiled(halves));
+    fills->graphics().drawRect({220, 0, 8, 8}, Fill::picture(halves, {220, 0}));
+    frame = drawFrame();
+    EXPECT_EQ(renderer().statistics().drawCalls, 3);
+    EXPECT_TRUE(shows(*frame, 205, 5, 0x800000));
+    EXPECT_TRUE(shows(*frame, 225, 5, 0x008000));
+}
+
 TEST_F(Rendering, AFrameSetsOnlyTheStateThatDiffersFromTheBatchBefore)
 {
     // Five batches, each over the one before: opaque pages, a rounded box that blends in the dearer program, and a
@@ -127,6 +157,7 @@ TEST_F(Rendering, AFrameSetsOnlyTheStateThatDiffersFromTheBatchBefore)
     const std::map<std::string, int> wanted{
         {"glDrawArrays", 5},
         {"glBindTexture", 5},
+        {"glActiveTexture", 0},
         // Into the rounded box's program and out of it.
         {"glUseProgram", 2},
         // Blending on for the box, the scissor for the clipped page; off again after the box and for the clear.

@@ -58,10 +58,12 @@ DrawList Stage::flatten() const
     if (viewport.isEmpty())
         return list;
 
+    list.quads.reserve(_lastQuadCount);
     const Painter painter(list, density());
     if (const auto root = underlay())
         root->paint(painter);
     paint(painter);
+    _lastQuadCount = list.quads.size();
     return list;
 }
 

@@ -52,6 +52,8 @@ private:
     Signal<const Input&> _inputEvent;
     std::weak_ptr<Node> _underlay;
     bool _showsHand = false;
+    /// How many quads the last frame had, so that the next has room for as many from the start.
+    mutable std::size_t _lastQuadCount = 0;
 };
 
 } // namespace vt

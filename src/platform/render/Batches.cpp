@@ -6,10 +6,15 @@ namespace vt {
 
 namespace {
 
-Batch::State stateOf(const Quad& quad, const Rect& visibleArea)
+/// The share of the target above which a quad is large.
+constexpr double LARGE_SHARE = 1.0 / 8;
+
+Batch::State stateOf(const Quad& quad, const Rect& visibleArea, const Rect& target)
 {
-    Batch::State state{quad.bitmap, quad.repeats, quad.isSmooth, quad.isSilhouette || hasSoftEdges(quad)};
-    state.isOpaque = !state.isShaped && quad.color.alpha >= 1 && (!quad.bitmap || quad.bitmap->isOpaque());
+    Batch::State state;
+    state.isOpaque =
+        !quad.isSilhouette && !hasSoftEdges(quad) && quad.color.alpha >= 1 && (!quad.bitmap || quad.bitmap->isOpaque());
+    state.isLarge = visibleArea.width * visibleArea.height > target.width * target.height * LARGE_SHARE;
 
     const Rect& clip = quad.clip;
     if (visibleArea.x < clip.x || visibleArea.y < clip.y || visibleArea.right() > clip.right()
@@ -18,17 +23,49 @@ Batch::State stateOf(const Quad& quad, const Rect& visibleArea)
     return state;
 }
 
-Batch& batchFor(std::vector<Batch>& batches, Batch::State state, const Rect& area)
+/// Where the batch holds the picture, or where it would go; none when it cannot take it.
+std::optional<int> placeFor(const Batch& batch, const Batch::Picture& picture)
+{
+    const auto& pictures = batch.pictures;
+    const auto same = std::find_if(pictures.begin(), pictures.end(),
+                                   [&picture](const Batch::Picture& each) { return each.bitmap == picture.bitmap; });
+    if (same != pictures.end())
+        return *same == picture ? std::optional(static_cast<int>(same - pictures.begin())) : std::nullopt;
+    const bool holdsOne = batch.state.isOpaque || batch.state.isLarge;
+    if (pictures.size() >= (holdsOne ? 1U : Batch::MOST_PICTURES))
+        return std::nullopt;
+    return static_cast<int>(pictures.size());
+}
+
+int placeIn(Batch& batch, const Batch::Picture& picture, int place)
+{
+    if (place == static_cast<int>(batch.pictures.size()))
+        batch.pictures.push_back(picture);
+    return place;
+}
+
+void add(std::vector<Batch>& batches, const Batch::State& state, const Batch::Picture& picture, const Quad& quad,
+         const Rect& area)
 {
     const auto overlaps = [&area](const Rect& other) { return !area.intersected(other).isEmpty(); };
+    auto joined = batches.rend();
+    std::optional<int> place;
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        if (batch->state == state)
-            return *batch;
+        if (batch->state == state && (place = placeFor(*batch, picture))) {
+            joined = batch;
+            break;
+        }
         if (std::any_of(batch->areas.begin(), batch->areas.end(), overlaps))
             break;
     }
-    batches.push_back({std::move(state)});
-    return batches.back();
+    if (joined == batches.rend()) {
+        batches.push_back({state});
+        joined = batches.rbegin();
+        place = 0;
+    }
+    joined->pictureOf.push_back(placeIn(*joined, picture, *place));
+    joined->quads.push_back(&quad);
+    joined->areas.push_back(area);
 }
 
 bool overlap(const Batch& one, const Batch& other)
@@ -39,16 +76,38 @@ bool overlap(const Batch& one, const Batch& other)
     });
 }
 
-/// Lets a batch go later, into the next one of its state, when it overlaps nothing that it passes. A quad only looks
-/// back for a batch to join, so without this a figure that walks between props splits their batch in two.
+/// Where the later batch would hold each of the earlier one's pictures, if it can take them all.
+std::optional<std::vector<int>> placesFor(const Batch& earlier, const Batch& later)
+{
+    Batch merged{later.state, later.pictures};
+    std::vector<int> places;
+    for (const Batch::Picture& picture : earlier.pictures) {
+        const auto place = placeFor(merged, picture);
+        if (!place)
+            return std::nullopt;
+        places.push_back(placeIn(merged, picture, *place));
+    }
+    return places;
+}
+
+/// Lets a batch go later, into the next one of its state that can take its pictures, when it overlaps nothing that it
+/// passes. A quad only looks back for a batch to join, so without this a figure that walks between clipped or opaque
+/// props splits their batch in two.
 void mergeForward(std::vector<Batch>& batches)
 {
     for (std::size_t index = 0; index < batches.size(); ++index) {
         Batch& batch = batches[index];
         for (std::size_t later = index + 1; later < batches.size(); ++later) {
             Batch& next = batches[later];
-            if (next.state == batch.state) {
+            const auto places = next.state == batch.state ? placesFor(batch, next) : std::nullopt;
+            if (places) {
+                for (const Batch::Picture& picture : batch.pictures)
+                    placeIn(next, picture, (*places)[&picture - batch.pictures.data()]);
+                std::vector<int> pictureOf;
+                for (const int place : batch.pictureOf)
+                    pictureOf.push_back((*places)[place]);
                 // Its quads came first, and go first still.
+                next.pictureOf.insert(next.pictureOf.begin(), pictureOf.begin(), pictureOf.end());
                 next.quads.insert(next.quads.begin(), batch.quads.begin(), batch.quads.end());
                 next.areas.insert(next.areas.begin(), batch.areas.begin(), batch.areas.end());
                 batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(index));
@@ -74,9 +133,7 @@ std::vector<Batch> batchesOf(const DrawList& list)
     std::vector<Batch> batches;
     for (const Quad& quad : list.quads) {
         const Rect area = quad.transform.map(quad.rect).inflated(hasSoftEdges(quad) ? 1 : 0).intersected(target);
-        Batch& batch = batchFor(batches, stateOf(quad, area), area);
-        batch.quads.push_back(&quad);
-        batch.areas.push_back(area);
+        add(batches, stateOf(quad, area, target), {quad.bitmap, quad.repeats, quad.isSmooth}, quad, area);
     }
     mergeForward(batches);
     return batches;

@@ -4,23 +4,39 @@
 
 namespace vt {
 
-/// Quads that one draw call can draw.
+/// Quads that one draw call can draw: a few pictures, each on a texture unit of its own, with the same blending and
+/// scissor.
 struct Batch {
+    /// What a batch of small quads may hold. A software renderer may sample each of them for every pixel.
+    static constexpr int MOST_PICTURES = 2;
+
     struct State {
-        BitmapPtr bitmap;
-        bool repeats = false;
-        bool isSmooth = true;
-        /// Needs the dearer shader: rounded, turned, or a silhouette.
-        bool isShaped = false;
+        /// Hides what lies under it, and is drawn without blending by the cheaper shader. The dearer one draws the
+        /// rest, rounded, turned, silhouettes and plain boxes alike, so that these need not be parted.
         bool isOpaque = false;
+        /// Covers enough of the target that sampling pictures it does not show would cost.
+        bool isLarge = false;
         /// None when the quads lie wholly inside their clips.
         std::optional<Rect> clip;
 
         friend bool operator==(const State&, const State&) = default;
     };
 
+    /// A bitmap as a quad samples it. A texture samples one way at a time, so a batch holds a bitmap only once.
+    struct Picture {
+        BitmapPtr bitmap;
+        bool repeats = false;
+        bool isSmooth = true;
+
+        friend bool operator==(const Picture&, const Picture&) = default;
+    };
+
     State state;
+    /// One for an opaque or a large batch.
+    std::vector<Picture> pictures;
     std::vector<const Quad*> quads;
+    /// For each quad, the place of its picture in `pictures`.
+    std::vector<int> pictureOf;
     /// The box around each quad, in pixels.
     std::vector<Rect> areas;
 };
@@ -28,8 +44,9 @@ struct Batch {
 /// Whether the quad's outline crosses pixels, so that it has to be smoothed.
 bool hasSoftEdges(const Quad& quad);
 
-/// Groups the list into few batches that give the same picture: a quad joins an earlier batch if it overlaps nothing
-/// that is drawn in between. Figures and props from different atlases alternate in depth but seldom overlap.
+/// Groups the list into few batches that give the same picture. Within a batch the quads are drawn in their order,
+/// so a quad joins the last batch of its state while that has room for its picture. It joins an earlier one only if it
+/// overlaps nothing that is drawn in between.
 std::vector<Batch> batchesOf(const DrawList& list);
 
 } // namespace vt

@@ -1,10 +1,14 @@
 #include "platform/render/GlProgram.h"
 
+#include "platform/render/GlState.h"
+
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <numeric>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vt {
 
@@ -19,27 +23,49 @@ out vec2 texel;
 out vec4 color;
 out vec4 box;
 out vec2 style;
+flat out int unit;
 void main() {
     gl_Position = vec4(inPlace.xy, 0.0, 1.0);
     texel = inPlace.zw;
     color = inColor;
     box = inBox;
     style = inStyle.xy;
+    unit = int(inStyle.z);
 })";
 
-constexpr const char* PLAIN_FRAGMENT_SHADER = R"(#version 300 es
+constexpr const char* FRAGMENT_SHADER_START = R"(#version 300 es
 precision highp float;
-uniform sampler2D bitmap;
+)";
+
+/// Declares `picture(at)`, which samples the quad's own picture. A sampler can be chosen only by a constant, hence the
+/// switch. With more than one picture every case may be worked out for each pixel on a software renderer, so large
+/// quads go to a program of one. No texture has smaller levels, so the level is given rather than worked out from
+/// neighbours, which the switch would leave undefined.
+std::string picturesOfUnits(int pictures)
+{
+    const auto sampler = [](int place) { return "pictures[" + std::to_string(place) + "]"; };
+    std::string text = "uniform sampler2D pictures[" + std::to_string(pictures) + "];\nflat in int unit;\n";
+    if (pictures == 1)
+        return text + "vec4 picture(vec2 at) { return texture(" + sampler(0) + ", at); }\n";
+
+    text += "vec4 picture(vec2 at) {\n    switch (unit) {\n";
+    for (int place = 0; place < pictures; ++place) {
+        const bool isLast = place + 1 == pictures;
+        text += isLast ? "    default" : "    case " + std::to_string(place);
+        text += ": return textureLod(" + sampler(place) + ", at, 0.0);\n";
+    }
+    return text + "    }\n}\n";
+}
+
+constexpr const char* PLAIN_FRAGMENT_SHADER = R"(
 in vec2 texel;
 in vec4 color;
 out vec4 result;
 void main() {
-    result = texture(bitmap, texel) * color;
+    result = picture(texel) * color;
 })";
 
-constexpr const char* SHAPED_FRAGMENT_SHADER = R"(#version 300 es
-precision highp float;
-uniform sampler2D bitmap;
+constexpr const char* SHAPED_FRAGMENT_SHADER = R"(
 in vec2 texel;
 in vec4 color;
 in vec4 box;
@@ -48,13 +74,14 @@ out vec4 result;
 void main() {
     vec2 beyondCore = abs(box.xy) - box.zw + style.x;
     float outside = length(max(beyondCore, 0.0)) + min(max(beyondCore.x, beyondCore.y), 0.0) - style.x;
-    vec4 fill = texture(bitmap, texel);
+    vec4 fill = picture(texel);
     result = mix(fill, fill.aaaa, style.y) * color * clamp(0.5 - outside, 0.0, 1.0);
 })";
 
-void attachShader(GLuint program, GLenum kind, const char* source)
+void attachShader(GLuint program, GLenum kind, const std::string& text)
 {
     const GLuint shader = glCreateShader(kind);
+    const char* source = text.c_str();
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
@@ -63,11 +90,13 @@ void attachShader(GLuint program, GLenum kind, const char* source)
 
 } // namespace
 
-GlProgram::GlProgram(Kind kind)
+GlProgram::GlProgram(GlState& state, Kind kind, int pictures)
     : _name(glCreateProgram())
 {
     attachShader(_name, GL_VERTEX_SHADER, QUAD_VERTEX_SHADER);
-    attachShader(_name, GL_FRAGMENT_SHADER, kind == Kind::Plain ? PLAIN_FRAGMENT_SHADER : SHAPED_FRAGMENT_SHADER);
+    attachShader(_name, GL_FRAGMENT_SHADER,
+                 FRAGMENT_SHADER_START + picturesOfUnits(pictures)
+                     + (kind == Kind::Plain ? PLAIN_FRAGMENT_SHADER : SHAPED_FRAGMENT_SHADER));
     glLinkProgram(_name);
 
     GLint isLinked = GL_FALSE;
@@ -78,6 +107,11 @@ GlProgram::GlProgram(Kind kind)
         glDeleteProgram(_name);
         throw std::runtime_error(std::string("OpenGL ES 3.0 cannot run the shaders: ") + message.data());
     }
+
+    std::vector<GLint> units(pictures);
+    std::iota(units.begin(), units.end(), 0);
+    state.useProgram(_name);
+    glUniform1iv(glGetUniformLocation(_name, "pictures"), pictures, units.data());
 }
 
 GlProgram::~GlProgram()

@@ -11,11 +11,14 @@
 
 namespace vt {
 
+static_assert(Batch::MOST_PICTURES <= GlState::UNITS);
+
 struct GlRenderer::Resources {
     /// First, since the textures tell it when they go.
     GlState state;
-    GlProgram plain{GlProgram::Kind::Plain};
-    GlProgram shaped{GlProgram::Kind::Shaped};
+    GlProgram plain{state, GlProgram::Kind::Plain, 1};
+    GlProgram shaped{state, GlProgram::Kind::Shaped, 1};
+    GlProgram shapedMany{state, GlProgram::Kind::Shaped, Batch::MOST_PICTURES};
     GlTextureCache textures{state};
     GLuint vertexBuffer = 0;
     GLuint vertexArray = 0;
@@ -132,8 +135,21 @@ void GlRenderer::prepare(const Batch& batch, const Target& target)
 {
     const Batch::State& wanted = batch.state;
     GlState& state = _resources->state;
-    state.useProgram((wanted.isShaped ? _resources->shaped : _resources->plain).name());
-    _resources->textures.textureOf(wanted.bitmap).bind(wanted.repeats, wanted.isSmooth);
+    const GlProgram& program = wanted.isOpaque  ? _resources->plain
+                               : wanted.isLarge ? _resources->shaped
+                                                : _resources->shapedMany;
+    state.useProgram(program.name());
+    // Uploading binds to the active unit, so every texture is there before any is bound to its own.
+    std::array<GlTexture*, Batch::MOST_PICTURES> textures{};
+    const int pictures = static_cast<int>(batch.pictures.size());
+    for (int place = 0; place < pictures; ++place)
+        textures.at(place) = &_resources->textures.textureOf(batch.pictures[place].bitmap);
+    // Each picture goes to the unit of its place. Beginning with the active unit saves a call to make another active.
+    const int first = state.activeUnit() < pictures ? state.activeUnit() : 0;
+    for (int step = 0; step < pictures; ++step) {
+        const int place = (first + step) % pictures;
+        textures.at(place)->bind(place, batch.pictures[place].repeats, batch.pictures[place].isSmooth);
+    }
     state.setBlending(!wanted.isOpaque);
     std::optional<GlBox> scissor;
     if (wanted.clip) {

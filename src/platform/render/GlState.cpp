@@ -23,9 +23,27 @@ void GlState::useProgram(unsigned name)
     change(_program, name, [name] { glUseProgram(name); });
 }
 
+void GlState::bindTexture(int unit, unsigned name)
+{
+    if (_textures.at(unit) == name)
+        return;
+    activateUnit(unit);
+    _textures.at(unit) = name;
+    glBindTexture(GL_TEXTURE_2D, name);
+}
+
 void GlState::bindTexture(unsigned name)
 {
-    change(_texture, name, [name] { glBindTexture(GL_TEXTURE_2D, name); });
+    bindTexture(_activeUnit, name);
+}
+
+void GlState::activateUnit(int unit)
+{
+    if (_isActiveUnitKnown && _activeUnit == unit)
+        return;
+    _activeUnit = unit;
+    _isActiveUnitKnown = true;
+    glActiveTexture(GL_TEXTURE0 + unit);
 }
 
 void GlState::bindVertexArray(unsigned name)
@@ -67,8 +85,10 @@ void GlState::setClearAlpha(float alpha)
 
 void GlState::forgetTexture(unsigned name)
 {
-    if (_texture == name)
-        _texture.reset();
+    for (auto& texture : _textures) {
+        if (texture == name)
+            texture.reset();
+    }
 }
 
 } // namespace vt

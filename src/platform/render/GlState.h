@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 namespace vt {
@@ -19,8 +20,17 @@ struct GlBox {
 /// here.
 class GlState {
 public:
+    /// The texture units that the renderer draws from.
+    static constexpr int UNITS = 2;
+
     void useProgram(unsigned name);
+    /// Binds the texture to the unit, making that unit the active one if it has to.
+    void bindTexture(int unit, unsigned name);
+    /// Binds the texture to the active unit.
     void bindTexture(unsigned name);
+    /// Makes the unit the one that texture calls act on.
+    void activateUnit(int unit);
+    int activeUnit() const { return _activeUnit; }
     void bindVertexArray(unsigned name);
     void bindArrayBuffer(unsigned name);
     /// Premultiplied alpha over what is there.
@@ -35,7 +45,9 @@ public:
 
 private:
     std::optional<unsigned> _program;
-    std::optional<unsigned> _texture;
+    std::array<std::optional<unsigned>, UNITS> _textures{};
+    int _activeUnit = 0;
+    bool _isActiveUnitKnown = false;
     std::optional<unsigned> _vertexArray;
     std::optional<unsigned> _arrayBuffer;
     std::optional<bool> _isBlending;

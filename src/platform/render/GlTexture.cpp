@@ -19,13 +19,14 @@ GlTexture::~GlTexture()
     _state.forgetTexture(_name);
 }
 
-void GlTexture::bind(bool repeats, bool isSmooth)
+void GlTexture::bind(int unit, bool repeats, bool isSmooth)
 {
-    _state.bindTexture(_name);
+    _state.bindTexture(unit, _name);
     if (_sampling == std::pair(repeats, isSmooth))
         return;
 
     _sampling = {repeats, isSmooth};
+    _state.activateUnit(unit);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})

@@ -14,7 +14,8 @@ public:
     GlTexture& operator=(const GlTexture&) = delete;
     ~GlTexture();
 
-    void bind(bool repeats, bool isSmooth);
+    /// Binds it to the texture unit, sampled so.
+    void bind(int unit, bool repeats, bool isSmooth);
 
     unsigned name() const { return _name; }
     std::size_t bytes() const { return _bytes; }

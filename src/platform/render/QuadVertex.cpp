@@ -13,7 +13,7 @@ std::array<float, 4> attribute(double x, double y, double z, double w)
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(w)};
 }
 
-void appendQuad(std::vector<QuadVertex>& vertices, const Quad& quad, const Matrix& toClipSpace)
+void appendQuad(std::vector<QuadVertex>& vertices, const Quad& quad, int picture, const Matrix& toClipSpace)
 {
     const Matrix& transform = quad.transform;
     const Point scale{Point{transform.a, transform.b}.length(), Point{transform.c, transform.d}.length()};
@@ -27,7 +27,7 @@ void appendQuad(std::vector<QuadVertex>& vertices, const Quad& quad, const Matri
 
     const double alpha = std::min(quad.color.alpha, 1.0);
     const auto color = attribute(quad.color.red * alpha, quad.color.green * alpha, quad.color.blue * alpha, alpha);
-    const auto style = attribute(quad.cornerRadius * leastScale, quad.isSilhouette ? 1 : 0, 0, 0);
+    const auto style = attribute(quad.cornerRadius * leastScale, quad.isSilhouette ? 1 : 0, picture, 0);
 
     for (const Point corner : QUAD_CORNERS) {
         const Point point{drawn.x + corner.x * drawn.width, drawn.y + corner.y * drawn.height};
@@ -47,8 +47,8 @@ std::vector<QuadVertex> verticesOf(const std::vector<Batch>& batches, const Draw
     std::vector<QuadVertex> vertices;
     vertices.reserve(list.quads.size() * QuadVertex::PER_QUAD);
     for (const Batch& batch : batches) {
-        for (const Quad* quad : batch.quads)
-            appendQuad(vertices, *quad, toClipSpace);
+        for (std::size_t quad = 0; quad < batch.quads.size(); ++quad)
+            appendQuad(vertices, *batch.quads[quad], batch.pictureOf[quad], toClipSpace);
     }
     return vertices;
 }

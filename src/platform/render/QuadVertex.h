@@ -17,7 +17,7 @@ struct QuadVertex {
     std::array<float, 4> color;
     /// In pixels: x and y from the box's centre, and half the box's width and height.
     std::array<float, 4> box;
-    /// The corner radius in pixels, and 1 for a silhouette.
+    /// The corner radius in pixels, 1 for a silhouette, and the place of its picture among its batch's.
     std::array<float, 4> style;
 };
 
