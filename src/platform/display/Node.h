@@ -154,6 +154,9 @@ private:
     /// Tells the node, and then those below it, that have not heard yet.
     virtual void announce(bool isOnStage);
 
+    /// The pointer's search asks this of every node it passes, which a cast would make dearer.
+    virtual Sprite* asSprite() { return nullptr; }
+
     std::string _name;
     Sprite* _parent = nullptr;
     Point _position;

@@ -11,6 +11,14 @@ bool pathHolds(const std::vector<std::weak_ptr<Sprite>>& path, const std::weak_p
     return std::any_of(path.begin(), path.end(), [&sprite](const auto& step) { return step.lock() == sprite.lock(); });
 }
 
+bool isSame(const std::vector<std::weak_ptr<Sprite>>& path, const std::vector<std::weak_ptr<Sprite>>& other)
+{
+    const auto sameSprite = [](const auto& one, const auto& two) {
+        return !one.owner_before(two) && !two.owner_before(one);
+    };
+    return std::equal(path.begin(), path.end(), other.begin(), other.end(), sameSprite);
+}
+
 } // namespace
 
 PointerTracker::PointerTracker(Sprite& root)
@@ -44,12 +52,18 @@ void PointerTracker::handle(const PointerInput& input)
 
 void PointerTracker::updateHover()
 {
-    Path path;
+    // Nearly always the pointer stays over the same things, so the last path's room is used again.
+    Path path = std::move(_spare);
+    path.clear();
     for (Sprite* sprite = _isPresent ? target().get() : nullptr; sprite; sprite = sprite->parent())
         path.push_back(shared(*sprite));
+    if (isSame(path, _hovered)) {
+        _spare = std::move(path);
+        return;
+    }
 
     const auto targetOf = [](const Path& of) { return of.empty() ? nullptr : of.front().lock(); };
-    const Path before = std::exchange(_hovered, path);
+    Path before = std::exchange(_hovered, path);
     const bool hasNewTarget = targetOf(before) != targetOf(path);
 
     if (hasNewTarget)
@@ -64,6 +78,7 @@ void PointerTracker::updateHover()
     }
     if (hasNewTarget)
         send(targetOf(path), PointerEvent::OVER);
+    _spare = std::move(before);
 }
 
 bool PointerTracker::wantsHandCursor() const

@@ -42,6 +42,7 @@ private:
     bool _isPresent = false;
     bool _isDown = false;
     Path _hovered;
+    Path _spare;
     std::weak_ptr<Sprite> _pressed;
     Drag _drag;
 };

@@ -159,7 +159,7 @@ Sprite* Sprite::pointerTargetAt(Point point)
         const auto local = (*child)->exposedPoint(point);
         if (!local)
             continue;
-        if (auto* sprite = dynamic_cast<Sprite*>(child->get())) {
+        if (Sprite* sprite = (*child)->asSprite()) {
             if (Sprite* target = sprite->pointerTargetAt(*local))
                 return target;
         } else if (_pointerEnabled && (*child)->_pointerEnabled && (*child)->contentContains(*local)) {

@@ -84,6 +84,7 @@ protected:
     void announce(bool isOnStage) override;
 
 private:
+    Sprite* asSprite() override { return this; }
     void unlink(Node& child);
 
     std::vector<NodePtr> _children;

@@ -47,7 +47,7 @@ int placeIn(Batch& batch, const Batch::Picture& picture, int place)
 void add(std::vector<Batch>& batches, const Batch::State& state, const Batch::Picture& picture, const Quad& quad,
          const Rect& area)
 {
-    const auto overlaps = [&area](const Rect& other) { return !area.intersected(other).isEmpty(); };
+    const auto overlaps = [&area](const Batch::Item& item) { return !area.intersected(item.area).isEmpty(); };
     auto joined = batches.rend();
     std::optional<int> place;
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
@@ -55,7 +55,7 @@ void add(std::vector<Batch>& batches, const Batch::State& state, const Batch::Pi
             joined = batch;
             break;
         }
-        if (std::any_of(batch->areas.begin(), batch->areas.end(), overlaps))
+        if (std::any_of(batch->items.begin(), batch->items.end(), overlaps))
             break;
     }
     if (joined == batches.rend()) {
@@ -63,16 +63,14 @@ void add(std::vector<Batch>& batches, const Batch::State& state, const Batch::Pi
         joined = batches.rbegin();
         place = 0;
     }
-    joined->pictureOf.push_back(placeIn(*joined, picture, *place));
-    joined->quads.push_back(&quad);
-    joined->areas.push_back(area);
+    joined->items.push_back({&quad, placeIn(*joined, picture, *place), area});
 }
 
 bool overlap(const Batch& one, const Batch& other)
 {
-    return std::any_of(one.areas.begin(), one.areas.end(), [&other](const Rect& area) {
-        return std::any_of(other.areas.begin(), other.areas.end(),
-                           [&area](const Rect& each) { return !area.intersected(each).isEmpty(); });
+    return std::any_of(one.items.begin(), one.items.end(), [&other](const Batch::Item& item) {
+        return std::any_of(other.items.begin(), other.items.end(),
+                           [&item](const Batch::Item& each) { return !item.area.intersected(each.area).isEmpty(); });
     });
 }
 
@@ -103,13 +101,10 @@ void mergeForward(std::vector<Batch>& batches)
             if (places) {
                 for (const Batch::Picture& picture : batch.pictures)
                     placeIn(next, picture, (*places)[&picture - batch.pictures.data()]);
-                std::vector<int> pictureOf;
-                for (const int place : batch.pictureOf)
-                    pictureOf.push_back((*places)[place]);
+                for (Batch::Item& item : batch.items)
+                    item.picture = (*places)[item.picture];
                 // Its quads came first, and go first still.
-                next.pictureOf.insert(next.pictureOf.begin(), pictureOf.begin(), pictureOf.end());
-                next.quads.insert(next.quads.begin(), batch.quads.begin(), batch.quads.end());
-                next.areas.insert(next.areas.begin(), batch.areas.begin(), batch.areas.end());
+                next.items.insert(next.items.begin(), batch.items.begin(), batch.items.end());
                 batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(index));
                 --index;
                 break;
@@ -131,6 +126,7 @@ std::vector<Batch> batchesOf(const DrawList& list)
 {
     const Rect target{0, 0, static_cast<double>(list.width), static_cast<double>(list.height)};
     std::vector<Batch> batches;
+    batches.reserve(list.quads.size());
     for (const Quad& quad : list.quads) {
         const Rect area = quad.transform.map(quad.rect).inflated(hasSoftEdges(quad) ? 1 : 0).intersected(target);
         add(batches, stateOf(quad, area, target), {quad.bitmap, quad.repeats, quad.isSmooth}, quad, area);

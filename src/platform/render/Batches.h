@@ -31,14 +31,19 @@ struct Batch {
         friend bool operator==(const Picture&, const Picture&) = default;
     };
 
+    struct Item {
+        const Quad* quad = nullptr;
+        /// The place of its picture in `pictures`.
+        int picture = 0;
+        /// The box around the quad, in pixels.
+        Rect area;
+    };
+
     State state;
     /// One for an opaque or a large batch.
     std::vector<Picture> pictures;
-    std::vector<const Quad*> quads;
-    /// For each quad, the place of its picture in `pictures`.
-    std::vector<int> pictureOf;
-    /// The box around each quad, in pixels.
-    std::vector<Rect> areas;
+    /// In the order in which they are drawn.
+    std::vector<Item> items;
 };
 
 /// Whether the quad's outline crosses pixels, so that it has to be smoothed.

@@ -21,6 +21,8 @@ struct GlRenderer::Resources {
     GlProgram shapedMany{state, GlProgram::Kind::Shaped, Batch::MOST_PICTURES};
     GlTextureCache textures{state};
     GLuint vertexBuffer = 0;
+    /// What the vertex buffer can hold, in bytes.
+    std::size_t vertexCapacity = 0;
     GLuint vertexArray = 0;
 };
 
@@ -118,13 +120,18 @@ int GlRenderer::draw(const DrawList& list, const Target& target)
     state.setViewport(target);
     state.bindVertexArray(_resources->vertexArray);
     state.bindArrayBuffer(_resources->vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    // Filling the buffer that is there costs the browser less than making a new one each frame.
+    const std::size_t bytes = vertices.size() * sizeof(QuadVertex);
+    if (bytes > _resources->vertexCapacity) {
+        _resources->vertexCapacity = std::max(bytes, 2 * _resources->vertexCapacity);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_resources->vertexCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
 
     GLint first = 0;
     for (const Batch& batch : batches) {
         prepare(batch, target);
-        const GLsizei count = static_cast<GLsizei>(batch.quads.size()) * QuadVertex::PER_QUAD;
+        const GLsizei count = static_cast<GLsizei>(batch.items.size()) * QuadVertex::PER_QUAD;
         glDrawArrays(GL_TRIANGLES, first, count);
         first += count;
     }

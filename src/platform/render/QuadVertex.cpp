@@ -47,8 +47,8 @@ std::vector<QuadVertex> verticesOf(const std::vector<Batch>& batches, const Draw
     std::vector<QuadVertex> vertices;
     vertices.reserve(list.quads.size() * QuadVertex::PER_QUAD);
     for (const Batch& batch : batches) {
-        for (std::size_t quad = 0; quad < batch.quads.size(); ++quad)
-            appendQuad(vertices, *batch.quads[quad], batch.pictureOf[quad], toClipSpace);
+        for (const Batch::Item& item : batch.items)
+            appendQuad(vertices, *item.quad, item.picture, toClipSpace);
     }
     return vertices;
 }
