@@ -6,6 +6,7 @@
 #include "hosts/browser/FetchHttpClient.h"
 #include "hosts/browser/SdkSocialBridge.h"
 #include "hosts/browser/WebAudioOutput.h"
+#include "hosts/common/NewsGate.h"
 #include "hosts/common/StandInSocialExtension.h"
 #include "hosts/common/SystemClock.h"
 #include "platform/host/IHost.h"
@@ -33,6 +34,11 @@ public:
     void deliverCompletions() override;
     void abandonRequests() override;
 
+    /// Before the ticks of a frame, with what the page passes: the canvas's size in real pixels and the page's count
+    /// of what its bridges have queued for the program. Each costs a call to ask for, and the bridges are asked only
+    /// when the count has moved.
+    void beginFrame(ScreenSize canvas, std::uint32_t newsCount);
+
 private:
     bool isPhone() const { return _info.edition == Edition::Phone; }
 
@@ -40,6 +46,7 @@ private:
     SystemInfo _info;
     Json _settings;
     SystemClock _clock;
+    NewsGate _news;
     CanvasWindow _window;
     FetchHttpClient _http;
     WebAudioOutput _sound;
