@@ -20,8 +20,9 @@ BrowserHost::BrowserHost(const ScriptValue& page)
 {
 }
 
-void BrowserHost::beginFrame(ScreenSize canvas, std::uint32_t newsCount)
+void BrowserHost::beginFrame(double nowMilliseconds, ScreenSize canvas, std::uint32_t newsCount)
 {
+    _clock.setFrameTime(nowMilliseconds);
     _window.setSurfaceSize(canvas);
     _news.beginFrame(newsCount);
 }

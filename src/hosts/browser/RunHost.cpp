@@ -40,7 +40,7 @@ public:
     void refresh(double nowMilliseconds, int canvasWidth, int canvasHeight, std::uint32_t newsCount)
     {
         succeeds([&] {
-            _host.beginFrame({canvasWidth, canvasHeight}, newsCount);
+            _host.beginFrame(nowMilliseconds, {canvasWidth, canvasHeight}, newsCount);
             _loop.refresh(nowMilliseconds);
         });
     }
