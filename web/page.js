@@ -16,12 +16,17 @@ class Page {
   address = location.href;
   settings = "null";
 
-  window = new WindowBridge(document.getElementById("stage"));
-  http = new HttpBridge();
-  sound = new SoundBridge();
+  // Each bridge counts what it queues for the program here. The count goes with every frame, and the program asks
+  // the bridges only when it has moved: a call into the page costs more than the asking finds, most frames.
+  #news = 0;
+  #noteNews = () => (this.#news = (this.#news + 1) >>> 0);
+
+  window = new WindowBridge(document.getElementById("stage"), this.#noteNews);
+  http = new HttpBridge(this.#noteNews);
+  sound = new SoundBridge(this.#noteNews);
   storage = new StorageBridge();
-  link = new LinkBridge();
-  social = new SocialBridge();
+  link = new LinkBridge(this.#noteNews);
+  social = new SocialBridge(this.#noteNews);
 
   #hasFailed = false;
 
@@ -58,7 +63,7 @@ class Page {
         if (isFitting) this.window.fitCanvas();
         isFitting = false;
         const { width, height } = this.window.canvas;
-        run.refresh(now, width, height);
+        run.refresh(now, width, height, this.#news);
         requestAnimationFrame(refresh);
       });
     };

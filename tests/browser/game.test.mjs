@@ -3,15 +3,16 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { BUTTON_BLUE, FIRST_CARD, GUEST, SKIP, VENUE_PLAY } from "./support.mjs";
-import { eventually, findButton, look, openSite, reachState } from "./support.mjs";
+import { bridgeCallsOver, eventually, findButton, look, openSite, reachState, watchBridges } from "./support.mjs";
 
 const DRESS_CORAL = [0xf4, 0x66, 0x4f];
 
 const site = await openSite();
 after(() => site.close());
 
-async function open(path, options) {
+async function open(path, options, prepare = () => {}) {
   const page = await site.newPage(options);
+  await prepare(page);
   await page.goto(path);
   await reachState(page, "running");
   return page;
@@ -40,8 +41,10 @@ async function expectToWalk(page, setOff) {
 }
 
 test("the web page is played with the mouse and the keys", async () => {
-  const page = await open("/");
+  const page = await open("/", {}, watchBridges);
   await enterFirstStage(page, (x, y) => page.mouse.click(x, y));
+  // Standing still, with nothing new in the page, the game asks none of its bridges.
+  assert.deepEqual(await bridgeCallsOver(page, 60), []);
   await expectToWalk(page, () => page.keyboard.down("ArrowUp"));
   await closeWithoutErrors(page);
 });

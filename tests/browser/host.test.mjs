@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { after, afterEach, test } from "node:test";
-import { openSite, reachState } from "./support.mjs";
+import { bridgeCallsOver, openSite, reachState, watchBridges } from "./support.mjs";
 
 const site = await openSite("programs/probe");
 const pages = [];
@@ -90,6 +90,26 @@ test("a sound plays to its end after the first gesture, and a damaged one just e
 
   await order(page, "play", "junk");
   await page.logged("ended junk");
+});
+
+test("a page with nothing new is not asked, and what it has later still arrives", async () => {
+  const page = await open({ prepare: watchBridges });
+  const tone = execFileSync("sox", ["-n", "-b", "16", "-t", "wav", "-V1", "-", "synth", "0.1", "sine", "440"]);
+  await page.route("**/tone", (route) => route.fulfill({ body: tone }));
+  await page.logged("stage");
+  assert(await page.evaluate(() => bridgeCalls.includes("LinkBridge.open")), "the watch began before the program");
+
+  assert.deepEqual(await bridgeCallsOver(page, 60), []);
+
+  await page.keyboard.press("Space");
+  await page.logged("key 32 down");
+  await order(page, "play", "tone");
+  await page.logged("ended tone");
+  await order(page, "fetch", "missing");
+  await page.logged("fetched 404");
+  await order(page, "social");
+  await page.logged("signed in as nobody");
+  assert.deepEqual(await bridgeCallsOver(page, 60), []);
 });
 
 test("storage outlives the page, and reports when it is blocked", async () => {

@@ -91,6 +91,60 @@ export async function reachState(page, state) {
   if ((await body.getAttribute("data-state")) !== state) throw new Error(`The page failed:\n${page.log.join("\n")}`);
 }
 
+// Runs in the page before its scripts. The bridges' classes are the page's modules, which the same address gives
+// again, so wrapping their prototypes reaches the page's own bridges; what their methods give to the program (a voice,
+// an inbox) is wrapped in turn. Each call and each read of a property is noted in window.bridgeCalls.
+function noteBridgeCalls() {
+  const calls = (window.bridgeCalls = []);
+  const watched = (kind, object) =>
+    new Proxy(object, {
+      get(target, key) {
+        calls.push(`${kind}.${String(key)}`);
+        const value = Reflect.get(target, key);
+        return typeof value === "function" ? value.bind(target) : value;
+      },
+    });
+  const wrap = (bridge) => {
+    const prototype = bridge.prototype;
+    for (const [name, { value, get }] of Object.entries(Object.getOwnPropertyDescriptors(prototype))) {
+      if (get) {
+        Object.defineProperty(prototype, name, { get() { calls.push(`${bridge.name}.${name}`); return get.call(this); } });
+      } else if (typeof value === "function" && name !== "constructor") {
+        prototype[name] = function (...values) {
+          calls.push(`${bridge.name}.${name}`);
+          const result = value.apply(this, values);
+          const isHandle = result !== null && typeof result === "object" && !Array.isArray(result) && !(result instanceof Promise);
+          return isHandle ? watched(`${bridge.name}.${name}()`, result) : result;
+        };
+      }
+    }
+  };
+  window.bridgesWatched = Promise.all(
+    ["http", "link", "social", "sound", "storage", "window"].map(async (file) => {
+      for (const value of Object.values(await import(`/bridges/${file}.js`))) {
+        if (/^class\b/.test(Function.prototype.toString.call(value))) wrap(value);
+      }
+    }),
+  );
+}
+
+/** Has the page note every call into its bridges, from before it starts. */
+export function watchBridges(page) {
+  return page.addInitScript(noteBridgeCalls);
+}
+
+/** The calls into the bridges over that many of the page's frames, after the frame that is under way. */
+export function bridgeCallsOver(page, frames) {
+  return page.evaluate(async (count) => {
+    await window.bridgesWatched;
+    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+    await frame();
+    window.bridgeCalls.length = 0;
+    for (let passed = 0; passed < count; ++passed) await frame();
+    return window.bridgeCalls.splice(0);
+  }, frames);
+}
+
 // Runs in the page, which can decode pictures.
 async function locateColour({ picture, colour }) {
   const image = await createImageBitmap(new Blob([Uint8Array.from(atob(picture), (c) => c.charCodeAt(0))]));

@@ -45,17 +45,28 @@ function joined(chunks, length) {
 export class HttpBridge {
   #lastId = 0;
   #news = [];
+  #noteNews;
+
+  /** Calls noteNews whenever a request has progressed or ended. */
+  constructor(noteNews) {
+    this.#noteNews = noteNews;
+  }
 
   send(url, form) {
     const id = ++this.#lastId;
-    const onProgress = (loaded, total) => this.#news.push({ id, hasEnded: false, loaded, total });
+    const onProgress = (loaded, total) => this.#push({ id, hasEnded: false, loaded, total });
     download(url, form, onProgress)
       .catch((error) => ({ status: 0, body: new Uint8Array(), error: String(error) }))
-      .then((outcome) => this.#news.push({ id, hasEnded: true, error: "", ...outcome }));
+      .then((outcome) => this.#push({ id, hasEnded: true, error: "", ...outcome }));
     return id;
   }
 
   takeNews() {
     return this.#news.splice(0);
+  }
+
+  #push(news) {
+    this.#news.push(news);
+    this.#noteNews();
   }
 }

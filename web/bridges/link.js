@@ -3,6 +3,12 @@ const MAX_WAITING_MESSAGES = 64;
 /** Named channels to the other pages of this origin. */
 export class LinkBridge {
   #openNames = new Set();
+  #noteNews;
+
+  /** Calls noteNews whenever a message waits in an inbox. */
+  constructor(noteNews) {
+    this.#noteNews = noteNews;
+  }
 
   /** Null when the name cannot be had. */
   open(name) {
@@ -12,7 +18,9 @@ export class LinkBridge {
     this.#openNames.add(name);
     const waiting = [];
     channel.onmessage = ({ data }) => {
-      if (typeof data === "string" && waiting.length < MAX_WAITING_MESSAGES) waiting.push(data);
+      if (typeof data !== "string" || waiting.length >= MAX_WAITING_MESSAGES) return;
+      waiting.push(data);
+      this.#noteNews();
     };
     return {
       take: () => waiting.shift(),

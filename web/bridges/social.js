@@ -7,6 +7,12 @@ export class SocialBridge {
   #sdk = null;
   #lastId = 0;
   #answers = [];
+  #noteNews;
+
+  /** Calls noteNews whenever an answer waits. */
+  constructor(noteNews) {
+    this.#noteNews = noteNews;
+  }
 
   /** Ends when the SDK has loaded, has failed to, or has taken too long to be waited for. */
   async load(url) {
@@ -56,7 +62,10 @@ export class SocialBridge {
     const id = ++this.#lastId;
     new Promise(question)
       .catch((error) => ({ failure: { message: String(error) } }))
-      .then((outcome) => this.#answers.push({ id, outcome: JSON.stringify(outcome) }));
+      .then((outcome) => {
+        this.#answers.push({ id, outcome: JSON.stringify(outcome) });
+        this.#noteNews();
+      });
     return id;
   }
 }

@@ -9,8 +9,11 @@ export class SoundBridge {
   #effects = new Map();
   #tracks = new Map();
   #hadGesture = false;
+  #noteNews;
 
-  constructor() {
+  /** Calls noteNews whenever a sound has ended. */
+  constructor(noteNews) {
+    this.#noteNews = noteNews;
     for (const gesture of ["pointerdown", "pointerup", "touchend", "keydown"]) {
       addEventListener(gesture, () => this.#noticeGesture(), { capture: true });
     }
@@ -26,7 +29,7 @@ export class SoundBridge {
   }
 
   play(url, offset, loops, volume) {
-    const voice = new Voice(this.#context, volume);
+    const voice = new Voice(this.#context, volume, this.#noteNews);
     const isAudible = loops > 1 || this.#hadGesture || this.#context.state === "running";
     if (isAudible) (this.#effects.get(url) ?? this.#track(url)).then((buffer) => voice.start(buffer, offset, loops));
     else voice.stop();
@@ -75,8 +78,10 @@ class Voice {
   hasEnded = false;
   #gain;
   #source = null;
+  #noteEnd;
 
-  constructor(context, volume) {
+  constructor(context, volume, noteEnd) {
+    this.#noteEnd = noteEnd;
     this.#gain = new GainNode(context, { gain: volume });
     this.#gain.connect(context.destination);
   }
@@ -96,6 +101,7 @@ class Voice {
   }
 
   stop() {
+    if (!this.hasEnded) this.#noteEnd();
     this.hasEnded = true;
     this.#source?.stop();
     this.#gain.disconnect();

@@ -12,9 +12,12 @@ export class WindowBridge {
   #heldPointerId = null;
   #upright = matchMedia("(orientation: portrait) and (pointer: coarse)");
   #hasTurned = false;
+  #noteNews;
 
-  constructor(canvas) {
+  /** Calls noteNews whenever it has something new for the next tick. */
+  constructor(canvas, noteNews) {
     this.canvas = canvas;
+    this.#noteNews = noteNews;
     this.fitCanvas();
     this.#listenToKeys();
     this.#listenToPointers();
@@ -46,6 +49,7 @@ export class WindowBridge {
 
   noticeOrientation() {
     this.#hasTurned = true;
+    this.#noteNews();
   }
 
   takeTurn() {
@@ -66,7 +70,7 @@ export class WindowBridge {
       const isForOthers = event.altKey || event.ctrlKey || event.metaKey || ![document.body, this.canvas].includes(event.target);
       if (!code || (isDown && isForOthers)) return;
       if (isDown) event.preventDefault();
-      this.#input.push({ kind: "key", code, isDown });
+      this.#push({ kind: "key", code, isDown });
     };
     addEventListener("keydown", handle);
     addEventListener("keyup", handle);
@@ -103,12 +107,17 @@ export class WindowBridge {
   #pushPointer(kind, event) {
     const x = event.offsetX / Math.max(this.canvas.clientWidth, 1);
     const y = event.offsetY / Math.max(this.canvas.clientHeight, 1);
-    this.#input.push({ kind, x, y, isFinger: event.pointerType === "touch" });
+    this.#push({ kind, x, y, isFinger: event.pointerType === "touch" });
   }
 
   #cancel() {
     this.#heldPointerId = null;
-    this.#input.push({ kind: "cancel" });
+    this.#push({ kind: "cancel" });
+  }
+
+  #push(input) {
+    this.#input.push(input);
+    this.#noteNews();
   }
 }
 

@@ -9,7 +9,7 @@ BrowserHost::BrowserHost(const ScriptValue& page)
     , _info(describeSystem(parseEdition(page["edition"].as<std::string>()), page["locale"].as<std::string>(),
                            "WebAssembly", page["address"].as<std::string>()))
     , _settings(Json::parse(page["settings"].as<std::string>()))
-    , _window(page["window"], isPhone())
+    , _window(page["window"], isPhone(), _news)
     , _http(page["http"])
     , _sound(page["sound"])
     , _storage(page["storage"])
@@ -20,13 +20,24 @@ BrowserHost::BrowserHost(const ScriptValue& page)
 {
 }
 
+void BrowserHost::beginFrame(double nowMilliseconds, ScreenSize canvas, std::uint32_t newsCount)
+{
+    _clock.setFrameTime(nowMilliseconds);
+    _window.setSurfaceSize(canvas);
+    _news.beginFrame(newsCount);
+}
+
 void BrowserHost::deliverCompletions()
 {
-    _window.deliver();
-    _http.deliver();
-    _sound.deliver();
-    _link.deliver();
-    _sdk.deliver();
+    if (_news.isOpen()) {
+        _window.deliver();
+        _http.deliver();
+        // Every sound here has a voice in the page, whose end the page counts.
+        _sound.deliver();
+        const bool isLeft = _link.deliver();
+        _sdk.deliver();
+        _news.asked(isLeft);
+    }
     _completions.deliver();
 }
 

@@ -4,10 +4,11 @@
 #include "hosts/browser/BrowserStorage.h"
 #include "hosts/browser/CanvasWindow.h"
 #include "hosts/browser/FetchHttpClient.h"
+#include "hosts/browser/FrameClock.h"
 #include "hosts/browser/SdkSocialBridge.h"
 #include "hosts/browser/WebAudioOutput.h"
+#include "hosts/common/NewsGate.h"
 #include "hosts/common/StandInSocialExtension.h"
-#include "hosts/common/SystemClock.h"
 #include "platform/host/IHost.h"
 
 namespace vt {
@@ -33,13 +34,19 @@ public:
     void deliverCompletions() override;
     void abandonRequests() override;
 
+    /// Before the ticks of a frame, with what the page passes: the frame's time, the canvas's size in real pixels and
+    /// the page's count of what its bridges have queued for the program. Each costs a call to ask for, and the
+    /// bridges are asked only when the count has moved.
+    void beginFrame(double nowMilliseconds, ScreenSize canvas, std::uint32_t newsCount);
+
 private:
     bool isPhone() const { return _info.edition == Edition::Phone; }
 
     ScriptValue _page;
     SystemInfo _info;
     Json _settings;
-    SystemClock _clock;
+    FrameClock _clock;
+    NewsGate _news;
     CanvasWindow _window;
     FetchHttpClient _http;
     WebAudioOutput _sound;

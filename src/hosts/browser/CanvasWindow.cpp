@@ -38,9 +38,10 @@ void makeContextCurrent()
 
 } // namespace
 
-CanvasWindow::CanvasWindow(ScriptValue bridge, bool isTouchScreen)
+CanvasWindow::CanvasWindow(ScriptValue bridge, bool isTouchScreen, const NewsGate& news)
     : FittedWindow(isTouchScreen ? phoneScreenFor(sizeOf(bridge["deviceSize"])) : WEB_PAGE_SCREEN, isTouchScreen)
     , _bridge(std::move(bridge))
+    , _news(news)
     , _surface(sizeOf(_bridge["canvas"]))
 {
     makeContextCurrent();
@@ -60,6 +61,10 @@ ScreenSize CanvasWindow::surfaceSize() const
 
 std::vector<Input> CanvasWindow::takeInput()
 {
+    // What the queue holds back from the last tick is given even when the page has nothing new.
+    if (!_news.isOpen())
+        return FittedWindow::takeInput();
+
     forEachIn(_bridge.call<ScriptValue>("takeInput"), [this](const ScriptValue& input) {
         const auto kind = input["kind"].as<std::string>();
         if (kind == "key")
@@ -80,7 +85,7 @@ void CanvasWindow::setCursor(Cursor cursor)
 
 void CanvasWindow::deliver()
 {
-    if (!_bridge.call<bool>("takeTurn"))
+    if (!_news.isOpen() || !_bridge.call<bool>("takeTurn"))
         return;
     OrientationChange change{_bridge["isUpright"].as<bool>() ? Orientation::Upright : Orientation::RotatedLeft};
     orientationChanging.emit(change);

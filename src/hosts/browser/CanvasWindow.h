@@ -2,6 +2,7 @@
 
 #include "hosts/browser/ScriptValue.h"
 #include "hosts/common/FittedWindow.h"
+#include "hosts/common/NewsGate.h"
 #include "platform/render/GlRenderer.h"
 
 namespace vt {
@@ -9,8 +10,8 @@ namespace vt {
 /// The page's canvas, with a WebGL 2 context.
 class CanvasWindow : public FittedWindow {
 public:
-    /// Throws std::runtime_error without WebGL 2.
-    CanvasWindow(ScriptValue bridge, bool isTouchScreen);
+    /// Throws std::runtime_error without WebGL 2. The page's input and turns are fetched only while the gate is open.
+    CanvasWindow(ScriptValue bridge, bool isTouchScreen, const NewsGate& news);
 
     IRenderer* renderer() override;
     std::vector<Input> takeInput() override;
@@ -26,6 +27,7 @@ private:
     ScreenSize surfaceSize() const override;
 
     ScriptValue _bridge;
+    const NewsGate& _news;
     ScreenSize _surface;
     std::unique_ptr<GlRenderer> _renderer;
 };

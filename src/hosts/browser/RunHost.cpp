@@ -37,10 +37,10 @@ public:
     {
     }
 
-    void refresh(double nowMilliseconds, int canvasWidth, int canvasHeight)
+    void refresh(double nowMilliseconds, int canvasWidth, int canvasHeight, std::uint32_t newsCount)
     {
         succeeds([&] {
-            _host.window().setSurfaceSize({canvasWidth, canvasHeight});
+            _host.beginFrame(nowMilliseconds, {canvasWidth, canvasHeight}, newsCount);
             _loop.refresh(nowMilliseconds);
         });
     }

@@ -25,15 +25,19 @@ struct PolledLink::Connection : Subscription::Token {
     std::unique_ptr<Inbox> inbox;
     Receiver receiver;
 
-    void deliver()
+    /// True when it stopped at the limit.
+    bool deliver()
     {
-        for (int count = 0; count < MAX_MESSAGES_PER_TICK && isActive(); ++count) {
+        for (int count = 0; count < MAX_MESSAGES_PER_TICK; ++count) {
+            if (!isActive())
+                return false;
             const auto bytes = inbox->take();
             if (!bytes)
-                return;
+                return false;
             if (const auto message = decodeLinkMessage(*bytes))
                 receiver(*message);
         }
+        return true;
     }
 };
 
@@ -55,14 +59,16 @@ void PolledLink::send(const std::string& name, const LinkMessage& message)
     transmit(name, json.serialize());
 }
 
-void PolledLink::deliver()
+bool PolledLink::deliver()
 {
     std::erase_if(_connections, [](const auto& connection) { return connection.expired(); });
     const auto snapshot = _connections;
+    bool isLeft = false;
     for (const auto& weak : snapshot) {
         if (const auto connection = weak.lock())
-            connection->deliver();
+            isLeft = connection->deliver() || isLeft;
     }
+    return isLeft;
 }
 
 } // namespace vt

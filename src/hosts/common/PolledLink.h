@@ -13,7 +13,9 @@ public:
     Subscription connect(const std::string& name, Receiver receiver) final;
     void send(const std::string& name, const LinkMessage& message) final;
 
-    void deliver();
+    /// Hands each receiver its waiting messages, up to a limit a tick. True when one reached the limit, so that more
+    /// may wait for the next tick.
+    bool deliver();
 
     /// The receiving end of one name, which it holds for as long as it lives.
     class Inbox {
