@@ -155,7 +155,7 @@ TEST_F(Rendering, AFrameSetsOnlyTheStateThatDiffersFromTheBatchBefore)
     const BitmapPtr frame = drawFrame();
     EXPECT_EQ(renderer().statistics().drawCalls, 5);
     const std::map<std::string, int> wanted{
-        {"glDrawArrays", 5},
+        {"glDrawElements", 5},
         {"glBindTexture", 5},
         {"glActiveTexture", 0},
         // Into the rounded box's program and out of it.

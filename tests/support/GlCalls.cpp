@@ -86,9 +86,19 @@ void glTexParameteri(GLenum target, GLenum name, GLint value)
     counted<void (*)(GLenum, GLenum, GLint)>("glTexParameteri")(target, name, value);
 }
 
+void glActiveTexture(GLenum unit)
+{
+    counted<void (*)(GLenum)>("glActiveTexture")(unit);
+}
+
 void glDrawArrays(GLenum mode, GLint first, GLsizei count)
 {
     counted<void (*)(GLenum, GLint, GLsizei)>("glDrawArrays")(mode, first, count);
+}
+
+void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
+{
+    counted<void (*)(GLenum, GLsizei, GLenum, const void*)>("glDrawElements")(mode, count, type, indices);
 }
 // NOLINTEND(readability-identifier-naming)
 }

@@ -23,6 +23,9 @@ struct GlRenderer::Resources {
     GLuint vertexBuffer = 0;
     /// What the vertex buffer can hold, in bytes.
     std::size_t vertexCapacity = 0;
+    /// The triangles of the quads, the same every frame.
+    GLuint indexBuffer = 0;
+    std::size_t indexedQuads = 0;
     GLuint vertexArray = 0;
 };
 
@@ -30,8 +33,11 @@ GlRenderer::GlRenderer()
     : _resources(std::make_unique<Resources>())
 {
     glGenBuffers(1, &_resources->vertexBuffer);
+    glGenBuffers(1, &_resources->indexBuffer);
     glGenVertexArrays(1, &_resources->vertexArray);
     _resources->state.bindVertexArray(_resources->vertexArray);
+    // The vertex array keeps it.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _resources->indexBuffer);
     _resources->state.bindArrayBuffer(_resources->vertexBuffer);
     for (GLuint index = 0; index < QuadVertex::ATTRIBUTES; ++index) {
         // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset as a pointer.
@@ -44,6 +50,7 @@ GlRenderer::GlRenderer()
 GlRenderer::~GlRenderer()
 {
     glDeleteVertexArrays(1, &_resources->vertexArray);
+    glDeleteBuffers(1, &_resources->indexBuffer);
     glDeleteBuffers(1, &_resources->vertexBuffer);
 }
 
@@ -127,12 +134,20 @@ int GlRenderer::draw(const DrawList& list, const Target& target)
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_resources->vertexCapacity), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+    if (list.quads.size() > _resources->indexedQuads) {
+        _resources->indexedQuads = std::max(list.quads.size(), 2 * _resources->indexedQuads);
+        const std::vector<std::uint32_t> indices = triangleCorners(_resources->indexedQuads);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+    }
 
-    GLint first = 0;
+    std::size_t first = 0;
     for (const Batch& batch : batches) {
         prepare(batch, target);
-        const GLsizei count = static_cast<GLsizei>(batch.items.size()) * QuadVertex::PER_QUAD;
-        glDrawArrays(GL_TRIANGLES, first, count);
+        const std::size_t count = batch.items.size() * QuadVertex::INDICES_PER_QUAD;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset as a pointer.
+        const auto* offset = reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, offset);
         first += count;
     }
     return static_cast<int>(batches.size());

@@ -6,7 +6,8 @@ namespace vt {
 
 namespace {
 
-constexpr std::array<Point, QuadVertex::PER_QUAD> QUAD_CORNERS{{{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}}};
+constexpr std::array<Point, QuadVertex::PER_QUAD> QUAD_CORNERS{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+constexpr std::array<std::uint32_t, QuadVertex::INDICES_PER_QUAD> TRIANGLES{0, 1, 2, 2, 1, 3};
 
 std::array<float, 4> attribute(double x, double y, double z, double w)
 {
@@ -51,6 +52,17 @@ std::vector<QuadVertex> verticesOf(const std::vector<Batch>& batches, const Draw
             appendQuad(vertices, *item.quad, item.picture, toClipSpace);
     }
     return vertices;
+}
+
+std::vector<std::uint32_t> triangleCorners(std::size_t quads)
+{
+    std::vector<std::uint32_t> indices;
+    indices.reserve(quads * QuadVertex::INDICES_PER_QUAD);
+    for (std::size_t quad = 0; quad < quads; ++quad) {
+        for (const std::uint32_t corner : TRIANGLES)
+            indices.push_back(static_cast<std::uint32_t>(quad * QuadVertex::PER_QUAD + corner));
+    }
+    return indices;
 }
 
 } // namespace vt

@@ -3,13 +3,16 @@
 #include "platform/render/Batches.h"
 
 #include <array>
+#include <cstdint>
 
 namespace vt {
 
 /// What the shaders know of a quad's corner. Each group of four is one attribute, in this order.
 struct QuadVertex {
     static constexpr int ATTRIBUTES = 4;
-    static constexpr int PER_QUAD = 6;
+    static constexpr int PER_QUAD = 4;
+    /// Two triangles over a quad's corners.
+    static constexpr int INDICES_PER_QUAD = 6;
 
     /// x and y from -1 to 1, and the place in the bitmap.
     std::array<float, 4> place;
@@ -21,7 +24,10 @@ struct QuadVertex {
     std::array<float, 4> style;
 };
 
-/// Two triangles for each quad of the batches, in their order.
+/// The corners of each quad of the batches, in their order.
 std::vector<QuadVertex> verticesOf(const std::vector<Batch>& batches, const DrawList& list);
+
+/// The indices of the corners that make the two triangles of each of so many quads.
+std::vector<std::uint32_t> triangleCorners(std::size_t quads);
 
 } // namespace vt
