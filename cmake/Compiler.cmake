@@ -11,6 +11,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 if(EMSCRIPTEN)
     add_compile_options(-fwasm-exceptions)
     add_link_options(-fwasm-exceptions)
+    # Every call from the page's frame into the program runs through layers of small functions in other files, which
+    # the whole program's optimisation folds together.
+    add_compile_options($<$<CONFIG:Release>:-flto>)
+    add_link_options($<$<CONFIG:Release>:-flto>)
 
     # Debian's Emscripten looks for its JavaScript parser among Debian's modules, where only Debian's own Node.js looks.
     set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
