@@ -166,11 +166,14 @@ void Node::paint(const Painter& parentPainter) const
     if (!_visible || !(color.alpha > 0))
         return;
 
-    Painter painter = parentPainter.transformed(transform()).tinted(color);
-    for (const auto& window : {_clipRect, _scrollRect}) {
-        if (window)
-            painter = painter.clipped(*window);
-    }
+    // Every node of the tree comes through here each frame, so the painter is copied once and changed in place.
+    Painter painter = parentPainter;
+    painter.transform(transform());
+    painter.tint(color);
+    if (_clipRect)
+        painter.clip(*_clipRect);
+    if (_scrollRect)
+        painter.clip(*_scrollRect);
     if (_shadow)
         paintContent(painter.shadowed(*_shadow));
     paintContent(painter);

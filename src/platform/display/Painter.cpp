@@ -18,22 +18,30 @@ Painter::Painter(DrawList& list, double density)
 Painter Painter::transformed(const Matrix& transform) const
 {
     Painter painter = *this;
-    painter._transform = transform.then(_transform);
+    painter.transform(transform);
     return painter;
 }
 
 Painter Painter::tinted(const ColorTransform& color) const
 {
     Painter painter = *this;
-    painter._color = _color * color;
+    painter.tint(color);
     return painter;
 }
 
-Painter Painter::clipped(const Rect& rect) const
+void Painter::transform(const Matrix& transform)
 {
-    Painter painter = *this;
-    painter._clip = _clip.intersected(_transform.map(rect));
-    return painter;
+    _transform = transform.then(_transform);
+}
+
+void Painter::tint(const ColorTransform& color)
+{
+    _color = _color * color;
+}
+
+void Painter::clip(const Rect& rect)
+{
+    _clip = _clip.intersected(_transform.map(rect));
 }
 
 Painter Painter::shadowed(const DropShadow& shadow) const

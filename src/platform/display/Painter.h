@@ -15,8 +15,12 @@ public:
 
     Painter transformed(const Matrix& transform) const;
     Painter tinted(const ColorTransform& color) const;
+
+    /// As those, in place.
+    void transform(const Matrix& transform);
+    void tint(const ColorTransform& color);
     /// Clips to the upright box around the rectangle.
-    Painter clipped(const Rect& rect) const;
+    void clip(const Rect& rect);
     /// Paints outlines in the shadow's colour, where it falls.
     Painter shadowed(const DropShadow& shadow) const;
 

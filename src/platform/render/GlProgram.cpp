@@ -18,7 +18,8 @@ constexpr const char* QUAD_VERTEX_SHADER = R"(#version 300 es
 layout(location = 0) in vec4 inPlace;
 layout(location = 1) in vec4 inColor;
 layout(location = 2) in vec4 inBox;
-layout(location = 3) in vec4 inStyle;
+layout(location = 3) in float inRadius;
+layout(location = 4) in vec2 inMarks;
 out vec2 texel;
 out vec4 color;
 out vec4 box;
@@ -29,8 +30,8 @@ void main() {
     texel = inPlace.zw;
     color = inColor;
     box = inBox;
-    style = inStyle.xy;
-    unit = int(inStyle.z);
+    style = vec2(inRadius, inMarks.x);
+    unit = int(inMarks.y);
 })";
 
 constexpr const char* FRAGMENT_SHADER_START = R"(#version 300 es

@@ -8,6 +8,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace vt {
 
@@ -39,11 +40,24 @@ GlRenderer::GlRenderer()
     // The vertex array keeps it.
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _resources->indexBuffer);
     _resources->state.bindArrayBuffer(_resources->vertexBuffer);
-    for (GLuint index = 0; index < QuadVertex::ATTRIBUTES; ++index) {
+    // In the order of the shaders' locations.
+    const struct {
+        GLint size;
+        GLenum type;
+        std::size_t offset;
+    } attributes[] = {
+        {4, GL_FLOAT, offsetof(QuadVertex, place)},         // inPlace
+        {4, GL_FLOAT, offsetof(QuadVertex, color)},         // inColor
+        {4, GL_FLOAT, offsetof(QuadVertex, box)},           // inBox
+        {1, GL_FLOAT, offsetof(QuadVertex, radius)},        // inRadius
+        {2, GL_UNSIGNED_BYTE, offsetof(QuadVertex, marks)}, // inMarks
+    };
+    GLuint location = 0;
+    for (const auto& attribute : attributes) {
         // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset as a pointer.
-        const auto* offset = reinterpret_cast<const void*>(index * sizeof(QuadVertex::place));
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), offset);
+        const auto* offset = reinterpret_cast<const void*>(attribute.offset);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.size, attribute.type, GL_FALSE, sizeof(QuadVertex), offset);
     }
 }
 

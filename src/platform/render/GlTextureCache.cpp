@@ -34,26 +34,26 @@ GlTexture& GlTextureCache::textureOf(const BitmapPtr& bitmap)
     const double side = std::max(bitmap->columns(), bitmap->rows());
     const BitmapPtr fitting = side > _maxSide ? bitmap->scaled(_maxSide / side) : bitmap;
     ++_uploads;
-    return _textures.try_emplace(bitmap, _state, fitting->columns(), fitting->rows(), fitting->pixels().data())
-        .first->second;
+    GlTexture& texture =
+        _textures.try_emplace(bitmap, _state, fitting->columns(), fitting->rows(), fitting->pixels().data())
+            .first->second;
+    _bytes += texture.bytes();
+    return texture;
 }
 
 void GlTextureCache::sweep()
 {
-    std::erase_if(_textures, [](const auto& entry) { return entry.first.expired(); });
+    std::erase_if(_textures, [this](const auto& entry) {
+        const bool isDead = entry.first.expired();
+        if (isDead)
+            _bytes -= entry.second.bytes();
+        return isDead;
+    });
 }
 
 int GlTextureCache::takeUploadCount()
 {
     return std::exchange(_uploads, 0);
-}
-
-std::size_t GlTextureCache::bytes() const
-{
-    std::size_t total = 0;
-    for (const auto& entry : _textures)
-        total += entry.second.bytes();
-    return total;
 }
 
 } // namespace vt

@@ -20,7 +20,7 @@ public:
 
     /// How many uploads there have been since the last call.
     int takeUploadCount();
-    std::size_t bytes() const;
+    std::size_t bytes() const { return _bytes; }
 
 private:
     std::map<std::weak_ptr<Bitmap>, GlTexture, std::owner_less<>> _textures;
@@ -28,6 +28,8 @@ private:
     GlTexture _white;
     int _maxSide = 0;
     int _uploads = 0;
+    /// Of the textures in the map, kept as they come and go since it is asked every frame.
+    std::size_t _bytes = 0;
 };
 
 } // namespace vt

@@ -28,15 +28,18 @@ void appendQuad(std::vector<QuadVertex>& vertices, const Quad& quad, int picture
 
     const double alpha = std::min(quad.color.alpha, 1.0);
     const auto color = attribute(quad.color.red * alpha, quad.color.green * alpha, quad.color.blue * alpha, alpha);
-    const auto style = attribute(quad.cornerRadius * leastScale, quad.isSilhouette ? 1 : 0, picture, 0);
+    const auto radius = static_cast<float>(quad.cornerRadius * leastScale);
+    const std::array<std::uint8_t, 2> marks{static_cast<std::uint8_t>(quad.isSilhouette ? 1 : 0),
+                                            static_cast<std::uint8_t>(picture)};
 
     for (const Point corner : QUAD_CORNERS) {
         const Point point{drawn.x + corner.x * drawn.width, drawn.y + corner.y * drawn.height};
         const Point place = toClipSpace.map(transform.map(point));
         const Point texel = quad.mapping.map(point);
         const Point fromCentre = point - quad.rect.centre();
-        vertices.push_back({attribute(place.x, place.y, texel.x, texel.y), color,
-                            attribute(fromCentre.x * scale.x, fromCentre.y * scale.y, half.x, half.y), style});
+        vertices.push_back({attribute(place.x, place.y, texel.x, texel.y),
+                            attribute(fromCentre.x * scale.x, fromCentre.y * scale.y, half.x, half.y), radius, color,
+                            marks});
     }
 }
 

@@ -7,21 +7,23 @@
 
 namespace vt {
 
-/// What the shaders know of a quad's corner. Each group of four is one attribute, in this order.
+/// What the shaders know of a quad's corner. Every frame sends each of these to the graphics driver, so it is kept
+/// small.
 struct QuadVertex {
-    static constexpr int ATTRIBUTES = 4;
     static constexpr int PER_QUAD = 4;
     /// Two triangles over a quad's corners.
     static constexpr int INDICES_PER_QUAD = 6;
 
     /// x and y from -1 to 1, and the place in the bitmap.
     std::array<float, 4> place;
-    /// Premultiplied.
-    std::array<float, 4> color;
     /// In pixels: x and y from the box's centre, and half the box's width and height.
     std::array<float, 4> box;
-    /// The corner radius in pixels, 1 for a silhouette, and the place of its picture among its batch's.
-    std::array<float, 4> style;
+    /// The corner radius in pixels.
+    float radius;
+    /// Premultiplied, and brighter than white where the node is brightened.
+    std::array<float, 4> color;
+    /// 1 for a silhouette, and the place of its picture among its batch's.
+    std::array<std::uint8_t, 2> marks;
 };
 
 /// The corners of each quad of the batches, in their order.
