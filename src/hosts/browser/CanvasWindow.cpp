@@ -85,7 +85,7 @@ void CanvasWindow::setCursor(Cursor cursor)
 
 void CanvasWindow::deliver()
 {
-    if (!_news.isOpen() || !_bridge.call<bool>("takeTurn"))
+    if (!_bridge.call<bool>("takeTurn"))
         return;
     OrientationChange change{_bridge["isUpright"].as<bool>() ? Orientation::Upright : Orientation::RotatedLeft};
     orientationChanging.emit(change);

@@ -10,7 +10,7 @@ namespace vt {
 /// The page's canvas, with a WebGL 2 context.
 class CanvasWindow : public FittedWindow {
 public:
-    /// Throws std::runtime_error without WebGL 2. The page's input and turns are fetched only while the gate is open.
+    /// Throws std::runtime_error without WebGL 2. Input is fetched from the page only while the gate is open.
     CanvasWindow(ScriptValue bridge, bool isTouchScreen, const NewsGate& news);
 
     IRenderer* renderer() override;

@@ -74,8 +74,8 @@ bool overlap(const Batch& one, const Batch& other)
     });
 }
 
-/// Where the later batch would hold each of the earlier one's pictures, if it can take them all.
-std::optional<std::vector<int>> placesFor(const Batch& earlier, const Batch& later)
+/// The later batch with the earlier one's pictures too, and where it holds each of them; none if it cannot take them.
+std::optional<std::pair<Batch, std::vector<int>>> withPicturesOf(const Batch& earlier, const Batch& later)
 {
     Batch merged{later.state, later.pictures};
     std::vector<int> places;
@@ -85,7 +85,7 @@ std::optional<std::vector<int>> placesFor(const Batch& earlier, const Batch& lat
             return std::nullopt;
         places.push_back(placeIn(merged, picture, *place));
     }
-    return places;
+    return std::pair(std::move(merged), std::move(places));
 }
 
 /// Lets a batch go later, into the next one of its state that can take its pictures, when it overlaps nothing that it
@@ -97,12 +97,12 @@ void mergeForward(std::vector<Batch>& batches)
         Batch& batch = batches[index];
         for (std::size_t later = index + 1; later < batches.size(); ++later) {
             Batch& next = batches[later];
-            const auto places = next.state == batch.state ? placesFor(batch, next) : std::nullopt;
-            if (places) {
-                for (const Batch::Picture& picture : batch.pictures)
-                    placeIn(next, picture, (*places)[&picture - batch.pictures.data()]);
+            auto merged = next.state == batch.state ? withPicturesOf(batch, next) : std::nullopt;
+            if (merged) {
+                const auto& [withPictures, places] = *merged;
+                next.pictures = withPictures.pictures;
                 for (Batch::Item& item : batch.items)
-                    item.picture = (*places)[item.picture];
+                    item.picture = places[item.picture];
                 // Its quads came first, and go first still.
                 next.items.insert(next.items.begin(), batch.items.begin(), batch.items.end());
                 batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(index));
