@@ -138,6 +138,28 @@ TEST_F(Rendering, SmallBlendedQuadsOfTwoPicturesShareADrawCallInTheirOrder)
     EXPECT_TRUE(shows(*frame, 225, 5, 0x008000));
 }
 
+TEST_F(Rendering, APictureThatBatchesInARowShareStaysBound)
+{
+    // A prop's page drawn between four figures, each over the one before: four batches, each of the page and one
+    // figure.
+    const BitmapPtr page = Bitmap::filled(10, 10, Pixel::of(RED, 0.5));
+    const std::array<Color, 4> figures{GREEN, BLUE, 0xFFFF00, 0xFFFFFF};
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        addImage(index == 0 ? page : Bitmap::filled(10, 10, Pixel::of(figures.at(index), 0.5)), {16.0 * index, 0});
+        addImage(index == 0 ? Bitmap::filled(10, 10, Pixel::of(figures[0], 0.5)) : page, {16.0 * index + 8, 0});
+    }
+    drawFrame();
+
+    glCalls().clear();
+    const BitmapPtr frame = drawFrame();
+    EXPECT_EQ(renderer().statistics().drawCalls, 4);
+    // The page keeps its unit, and each figure takes the other.
+    EXPECT_EQ(glCalls()["glBindTexture"], 4);
+    const std::array<Color, 8> seen{0x800000, 0x008000, 0x000080, 0x800000, 0x808000, 0x800000, 0x808080, 0x800000};
+    for (std::size_t index = 0; index < seen.size(); ++index)
+        EXPECT_TRUE(shows(*frame, 8 * static_cast<int>(index) + 4, 5, seen.at(index))) << index;
+}
+
 TEST_F(Rendering, AFrameSetsOnlyTheStateThatDiffersFromTheBatchBefore)
 {
     // Five batches, each over the one before: opaque pages, a rounded box that blends in the dearer program, and a

@@ -2,6 +2,8 @@
 
 #include "platform/render/DrawList.h"
 
+#include <array>
+
 namespace vt {
 
 /// Quads that one draw call can draw: a few pictures, each on a texture unit of its own, with the same blending and
@@ -42,6 +44,9 @@ struct Batch {
     State state;
     /// One for an opaque or a large batch.
     std::vector<Picture> pictures;
+    /// The texture unit of each picture, by its place. The renderer chooses them so that a picture that the batch
+    /// before left bound stays where it is.
+    std::array<int, MOST_PICTURES> units{};
     /// In the order in which they are drawn.
     std::vector<Item> items;
 };

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <numeric>
 
 namespace vt {
 
@@ -135,7 +136,8 @@ int GlRenderer::draw(const DrawList& list, const Target& target)
     if (list.quads.empty())
         return 0;
 
-    const std::vector<Batch> batches = batchesOf(list);
+    std::vector<Batch> batches = batchesOf(list);
+    const std::vector<Textures> textures = chooseUnits(batches);
     const std::vector<QuadVertex> vertices = verticesOf(batches, list);
     GlState& state = _resources->state;
     state.setViewport(target);
@@ -156,8 +158,9 @@ int GlRenderer::draw(const DrawList& list, const Target& target)
     }
 
     std::size_t first = 0;
-    for (const Batch& batch : batches) {
-        prepare(batch, target);
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const Batch& batch = batches[index];
+        prepare(batch, textures[index], target);
         const std::size_t count = batch.items.size() * QuadVertex::INDICES_PER_QUAD;
         // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset as a pointer.
         const auto* offset = reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
@@ -167,7 +170,71 @@ int GlRenderer::draw(const DrawList& list, const Target& target)
     return static_cast<int>(batches.size());
 }
 
-void GlRenderer::prepare(const Batch& batch, const Target& target)
+std::vector<GlRenderer::Textures> GlRenderer::chooseUnits(std::vector<Batch>& batches)
+{
+    // Uploading binds to the active unit, so every texture is made before the units are read.
+    std::vector<Textures> textures(batches.size());
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const auto& pictures = batches[index].pictures;
+        for (std::size_t place = 0; place < pictures.size(); ++place)
+            textures[index].at(place) = &_resources->textures.textureOf(pictures[place].bitmap);
+    }
+
+    std::array<std::optional<unsigned>, GlState::UNITS> bound;
+    for (int unit = 0; unit < GlState::UNITS; ++unit)
+        bound.at(unit) = _resources->state.boundTexture(unit);
+    const auto nameAt = [&](std::size_t index, std::size_t place) {
+        return index < batches.size() && place < batches[index].pictures.size()
+                   ? std::optional(textures[index].at(place)->name())
+                   : std::nullopt;
+    };
+    const auto isWantedNext = [&](std::size_t index, unsigned name) {
+        return nameAt(index + 1, 0) == name || nameAt(index + 1, 1) == name;
+    };
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        Batch& batch = batches[index];
+        const std::size_t pictures = batch.pictures.size();
+        // The programs of one picture sample the first unit.
+        if (batch.state.isOpaque || batch.state.isLarge) {
+            batch.units[0] = 0;
+            bound[0] = nameAt(index, 0);
+            continue;
+        }
+        std::array<bool, GlState::UNITS> isTaken{};
+        std::array<bool, Batch::MOST_PICTURES> isPlaced{};
+        // A picture that is bound already stays on its unit.
+        for (std::size_t place = 0; place < pictures; ++place) {
+            for (int unit = 0; unit < GlState::UNITS && !isPlaced.at(place); ++unit) {
+                if (!isTaken.at(unit) && bound.at(unit) == nameAt(index, place)) {
+                    batch.units.at(place) = unit;
+                    isTaken.at(unit) = isPlaced.at(place) = true;
+                }
+            }
+        }
+        // The others go where they cover what the next batch does not want, if they can.
+        for (std::size_t place = 0; place < pictures; ++place) {
+            if (isPlaced.at(place))
+                continue;
+            int chosen = -1;
+            for (int unit = 0; unit < GlState::UNITS; ++unit) {
+                if (isTaken.at(unit))
+                    continue;
+                if (chosen < 0)
+                    chosen = unit;
+                if (!bound.at(unit) || !isWantedNext(index, *bound.at(unit))) {
+                    chosen = unit;
+                    break;
+                }
+            }
+            batch.units.at(place) = chosen;
+            isTaken.at(chosen) = true;
+            bound.at(chosen) = nameAt(index, place);
+        }
+    }
+    return textures;
+}
+
+void GlRenderer::prepare(const Batch& batch, const Textures& textures, const Target& target)
 {
     const Batch::State& wanted = batch.state;
     GlState& state = _resources->state;
@@ -175,16 +242,15 @@ void GlRenderer::prepare(const Batch& batch, const Target& target)
                                : wanted.isLarge ? _resources->shaped
                                                 : _resources->shapedMany;
     state.useProgram(program.name());
-    // Uploading binds to the active unit, so every texture is there before any is bound to its own.
-    std::array<GlTexture*, Batch::MOST_PICTURES> textures{};
-    const int pictures = static_cast<int>(batch.pictures.size());
-    for (int place = 0; place < pictures; ++place)
-        textures.at(place) = &_resources->textures.textureOf(batch.pictures[place].bitmap);
-    // Each picture goes to the unit of its place. Beginning with the active unit saves a call to make another active.
-    const int first = state.activeUnit() < pictures ? state.activeUnit() : 0;
-    for (int step = 0; step < pictures; ++step) {
-        const int place = (first + step) % pictures;
-        textures.at(place)->bind(place, batch.pictures[place].repeats, batch.pictures[place].isSmooth);
+    // Beginning with the active unit saves a call to make another active.
+    std::array<int, Batch::MOST_PICTURES> order{};
+    const auto places = order.begin() + static_cast<std::ptrdiff_t>(batch.pictures.size());
+    std::iota(order.begin(), places, 0);
+    std::stable_partition(order.begin(), places,
+                          [&](int place) { return batch.units.at(place) == state.activeUnit(); });
+    for (auto place = order.begin(); place != places; ++place) {
+        const Batch::Picture& picture = batch.pictures[*place];
+        textures.at(*place)->bind(batch.units.at(*place), picture.repeats, picture.isSmooth);
     }
     state.setBlending(!wanted.isOpaque);
     std::optional<GlBox> scissor;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/render/Batches.h"
 #include "platform/render/GlState.h"
 #include "platform/render/IRenderer.h"
 
 namespace vt {
 
-struct Batch;
+class GlTexture;
 
 /// The renderer for OpenGL ES 3.0 and WebGL 2. Its context must be current from its construction to its destruction.
 /// Frames go to the framebuffer that is bound.
@@ -32,8 +33,12 @@ private:
     using Target = GlBox;
 
     void clearToBlack(float alpha);
+    /// The textures of each batch's pictures, by their places.
+    using Textures = std::array<GlTexture*, Batch::MOST_PICTURES>;
+
     int draw(const DrawList& list, const Target& target);
-    void prepare(const Batch& batch, const Target& target);
+    std::vector<Textures> chooseUnits(std::vector<Batch>& batches);
+    void prepare(const Batch& batch, const Textures& textures, const Target& target);
     static std::vector<Pixel> read(const Target& target);
 
     std::unique_ptr<Resources> _resources;

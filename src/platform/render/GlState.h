@@ -31,6 +31,8 @@ public:
     /// Makes the unit the one that texture calls act on.
     void activateUnit(int unit);
     int activeUnit() const { return _activeUnit; }
+    /// None when it is not known.
+    std::optional<unsigned> boundTexture(int unit) const { return _textures.at(unit); }
     void bindVertexArray(unsigned name);
     void bindArrayBuffer(unsigned name);
     /// Premultiplied alpha over what is there.
