@@ -58,15 +58,20 @@ class Page {
       matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", followDensity, { once: true });
     };
     followDensity();
-    const refresh = (now) => {
-      this.#guarded(() => {
-        if (isFitting) this.window.fitCanvas();
+    // The canvas changes its size only where it is fitted, so it is read only then.
+    let width = 0;
+    let height = 0;
+    const frame = (now) => {
+      if (isFitting) {
+        this.window.fitCanvas();
+        ({ width, height } = this.window.canvas);
         isFitting = false;
-        const { width, height } = this.window.canvas;
-        run.refresh(now, width, height, this.#news);
-        requestAnimationFrame(refresh);
-      });
+      }
+      run.refresh(now, width, height, this.#news);
+      requestAnimationFrame(refresh);
     };
+    // Made once: a closure made every frame would leave garbage for the collector every frame.
+    const refresh = (now) => this.#guarded(frame, now);
     requestAnimationFrame(refresh);
 
     // A hidden page gets no frames, so the game hears of these at once.
@@ -76,9 +81,9 @@ class Page {
     document.addEventListener("visibilitychange", () => setActive(!document.hidden));
   }
 
-  #guarded(work) {
+  #guarded(work, value) {
     try {
-      if (!this.#hasFailed) work();
+      if (!this.#hasFailed) work(value);
     } catch (error) {
       this.fail(error);
     }

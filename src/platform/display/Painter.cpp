@@ -67,13 +67,21 @@ void Painter::draw(const Graphics::Box& box) const
     if (!(color.alpha > 0) || !isFinite || area.intersected(_clip).isEmpty())
         return;
 
-    Quad quad{
-        .rect = box.rect, .cornerRadius = box.cornerRadius, .transform = _transform, .color = color, .clip = _clip};
+    std::optional<Matrix> mapping;
     if (fill.bitmap) {
-        const auto mapping =
-            Matrix::scaling(fill.bitmap->width(), fill.bitmap->height()).then(fill.placement).inverted();
+        mapping = Matrix::scaling(fill.bitmap->width(), fill.bitmap->height()).then(fill.placement).inverted();
         if (!mapping)
             return;
+    }
+
+    // Made in its place in the list: a quad is large, and every frame makes dozens.
+    Quad& quad = _list->quads.emplace_back();
+    quad.rect = box.rect;
+    quad.cornerRadius = box.cornerRadius;
+    quad.transform = _transform;
+    quad.color = color;
+    quad.clip = _clip;
+    if (mapping) {
         quad.bitmap = fill.bitmap;
         quad.mapping = *mapping;
         quad.repeats = fill.repeats;
@@ -81,7 +89,6 @@ void Painter::draw(const Graphics::Box& box) const
         quad.isSmooth = fill.isSmooth || _density != 1;
         quad.isSilhouette = _silhouette.has_value();
     }
-    _list->quads.push_back(std::move(quad));
 }
 
 void Painter::drawSharp(const BitmapPtr& bitmap, Point origin) const

@@ -23,16 +23,20 @@ Batch::State stateOf(const Quad& quad, const Rect& visibleArea, const Rect& targ
     return state;
 }
 
-/// Where the batch holds the picture, or where it would go; none when it cannot take it.
-std::optional<int> placeFor(const Batch& batch, const Batch::Picture& picture)
+/// Whether a batch of that state holds only one picture.
+bool holdsOne(const Batch::State& state)
 {
-    const auto& pictures = batch.pictures;
+    return state.isOpaque || state.isLarge;
+}
+
+/// Where a batch of those pictures holds the picture, or where it would go; none when it cannot take it.
+std::optional<int> placeFor(const Batch::Pictures& pictures, bool holdsOnlyOne, const Batch::Picture& picture)
+{
     const auto same = std::find_if(pictures.begin(), pictures.end(),
                                    [&picture](const Batch::Picture& each) { return each.bitmap == picture.bitmap; });
     if (same != pictures.end())
         return *same == picture ? std::optional(static_cast<int>(same - pictures.begin())) : std::nullopt;
-    const bool holdsOne = batch.state.isOpaque || batch.state.isLarge;
-    if (pictures.size() >= (holdsOne ? 1U : Batch::MOST_PICTURES))
+    if (pictures.size() >= (holdsOnlyOne ? 1U : Batch::MOST_PICTURES))
         return std::nullopt;
     return static_cast<int>(pictures.size());
 }
@@ -51,7 +55,7 @@ void add(std::vector<Batch>& batches, const Batch::State& state, const Batch::Pi
     auto joined = batches.rend();
     std::optional<int> place;
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        if (batch->state == state && (place = placeFor(*batch, picture))) {
+        if (batch->state == state && (place = placeFor(batch->pictures, holdsOne(state), picture))) {
             joined = batch;
             break;
         }
@@ -74,18 +78,20 @@ bool overlap(const Batch& one, const Batch& other)
     });
 }
 
-/// The later batch with the earlier one's pictures too, and where it holds each of them; none if it cannot take them.
-std::optional<std::pair<Batch, std::vector<int>>> withPicturesOf(const Batch& earlier, const Batch& later)
+/// Where the later batch would hold each of the earlier one's pictures; none if it cannot take them all.
+std::optional<std::array<int, Batch::MOST_PICTURES>> placesFor(const Batch& later, const Batch& earlier)
 {
-    Batch merged{later.state, later.pictures};
-    std::vector<int> places;
-    for (const Batch::Picture& picture : earlier.pictures) {
-        const auto place = placeFor(merged, picture);
-        if (!place)
+    Batch::Pictures pictures = later.pictures;
+    std::array<int, Batch::MOST_PICTURES> places{};
+    for (std::size_t place = 0; place < earlier.pictures.size(); ++place) {
+        const auto found = placeFor(pictures, holdsOne(later.state), earlier.pictures[place]);
+        if (!found)
             return std::nullopt;
-        places.push_back(placeIn(merged, picture, *place));
+        places.at(place) = *found;
+        if (*found == static_cast<int>(pictures.size()))
+            pictures.push_back(earlier.pictures[place]);
     }
-    return std::pair(std::move(merged), std::move(places));
+    return places;
 }
 
 /// Lets a batch go later, into the next one of its state that can take its pictures, when it overlaps nothing that it
@@ -97,12 +103,14 @@ void mergeForward(std::vector<Batch>& batches)
         Batch& batch = batches[index];
         for (std::size_t later = index + 1; later < batches.size(); ++later) {
             Batch& next = batches[later];
-            auto merged = next.state == batch.state ? withPicturesOf(batch, next) : std::nullopt;
-            if (merged) {
-                const auto& [withPictures, places] = *merged;
-                next.pictures = withPictures.pictures;
+            const auto places = next.state == batch.state ? placesFor(next, batch) : std::nullopt;
+            if (places) {
+                for (std::size_t place = 0; place < batch.pictures.size(); ++place) {
+                    if (places->at(place) == static_cast<int>(next.pictures.size()))
+                        next.pictures.push_back(batch.pictures[place]);
+                }
                 for (Batch::Item& item : batch.items)
-                    item.picture = places[item.picture];
+                    item.picture = places->at(item.picture);
                 // Its quads came first, and go first still.
                 next.items.insert(next.items.begin(), batch.items.begin(), batch.items.end());
                 batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(index));

@@ -41,9 +41,23 @@ struct Batch {
         Rect area;
     };
 
+    /// The pictures by their places, kept without allocating: batches are made anew every frame.
+    class Pictures {
+    public:
+        std::size_t size() const { return _count; }
+        const Picture& operator[](std::size_t place) const { return _pictures.at(place); }
+        void push_back(const Picture& picture) { _pictures.at(_count++) = picture; }
+        const Picture* begin() const { return _pictures.data(); }
+        const Picture* end() const { return _pictures.data() + _count; }
+
+    private:
+        std::array<Picture, MOST_PICTURES> _pictures;
+        std::size_t _count = 0;
+    };
+
     State state;
     /// One for an opaque or a large batch.
-    std::vector<Picture> pictures;
+    Pictures pictures;
     /// The texture unit of each picture, by its place. The renderer chooses them so that a picture that the batch
     /// before left bound stays where it is.
     std::array<int, MOST_PICTURES> units{};
