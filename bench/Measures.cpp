@@ -33,6 +33,8 @@ constexpr double SETTLING_SECONDS = 4;
 constexpr double PLAY_SECONDS = 30;
 /// How long the heroine walks one way before she turns.
 constexpr double WALK_LEG_SECONDS = 1.5;
+/// How long she stands in the busiest stage before she walks, for the draw calls of a frame in which she stands.
+constexpr int STANDING_FRAMES = 240;
 /// Round in a square, so that she moves, turns and bumps into things.
 constexpr std::array WAY{Key::Right, Key::Down, Key::Left, Key::Up};
 constexpr double MEGABYTE = 1024.0 * 1024.0;
@@ -174,6 +176,10 @@ FrameTimes measureFrames()
     const DrawList empty{WEB_PAGE.width, WEB_PAGE.height, {}};
     const DrawList quad = oneTexturedQuad(WEB_PAGE.width, WEB_PAGE.height);
     renderer.drawFrame(quad, viewport);
+    for (int standing = 0; standing < STANDING_FRAMES; ++standing) {
+        run.tick();
+        times.standingDrawCalls = std::max(times.standingDrawCalls, renderer.statistics().drawCalls);
+    }
     // The heroine walks meanwhile, as she does while the player plays.
     int frame = 0;
     const std::vector<double> medians = medianFrames({

@@ -14,7 +14,9 @@ struct FrameTimes {
     double gameFrame = 0;
     double clearFrame = 0;
     double quadFrame = 0;
+    /// The most that one frame took, while the heroine walks and while she stands.
     int drawCalls = 0;
+    int standingDrawCalls = 0;
 };
 
 /// The slowest of the stages.

@@ -195,11 +195,11 @@ int main()
                 for (const int index : measured.playable)
                     playable += std::to_string(index) + ' ';
                 return words(measured.busiestStage, measured.quads, measured.gameFrame, measured.clearFrame,
-                             measured.quadFrame, measured.drawCalls)
+                             measured.quadFrame, measured.drawCalls, measured.standingDrawCalls)
                        + playable;
             }));
             in >> frames.busiestStage >> frames.quads >> frames.gameFrame >> frames.clearFrame >> frames.quadFrame
-                >> frames.drawCalls;
+                >> frames.drawCalls >> frames.standingDrawCalls;
             for (int index; in >> index;)
                 frames.playable.push_back(index);
             const double ratio = frames.gameFrame / frames.quadFrame;
@@ -210,6 +210,8 @@ int main()
                      "at most 3x", ratio <= 3);
             printRow("draw calls in its frames while the heroine walks", std::to_string(frames.drawCalls), "at most 24",
                      frames.drawCalls <= 24);
+            printRow("draw calls in its frames while she stands", std::to_string(frames.standingDrawCalls),
+                     "walking at most", frames.drawCalls <= frames.standingDrawCalls);
             stages = frames.playable;
         }
         if (isChosen("play")) {
