@@ -5,6 +5,7 @@
 #include "platform/render/IRenderer.h"
 #include "platform/tween/TweenClock.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace vt {
@@ -12,11 +13,13 @@ namespace vt {
 namespace {
 
 thread_local Runtime* currentRuntime = nullptr;
+std::atomic<std::uint64_t> runs = 0;
 
 } // namespace
 
 Runtime::Runtime(IHost& host)
-    : _host(host)
+    : _serial(++runs)
+    , _host(host)
     , _random(host.info().randomSeed)
     , _now(host.clock().milliseconds())
 {
@@ -27,6 +30,8 @@ Runtime::Runtime(IHost& host)
 
 Runtime::~Runtime()
 {
+    // What the kinds of shared objects noted of this run no longer holds.
+    _serial = 0;
     _host.abandonRequests();
     _posted.clear();
     _retired.clear();

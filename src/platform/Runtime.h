@@ -6,6 +6,8 @@
 #include "platform/base/TypeKey.h"
 #include "platform/host/IHost.h"
 
+#include <cstdint>
+
 namespace vt {
 
 /// One run of a program on a host. It owns everything that would otherwise be global, so that a test can make one,
@@ -28,16 +30,28 @@ public:
     static T& shared()
     {
         Runtime& runtime = current();
-        if (void* found = runtime.findShared(typeKey<T>()))
-            return *static_cast<T*>(found);
+        // Every frame asks for some of these many times, so each kind keeps where it found its one in this run.
+        thread_local struct {
+            std::uint64_t run = 0;
+            T* object = nullptr;
+        } found;
+        const bool isRunning = runtime._serial != 0;
+        if (isRunning && found.run == runtime._serial)
+            return *found.object;
 
-        std::shared_ptr<T> made;
-        if constexpr (std::is_base_of_v<Object, T>)
-            made = make<T>();
-        else
-            made = std::make_shared<T>();
-        runtime._shared.emplace_back(typeKey<T>(), made);
-        return *made;
+        auto* object = static_cast<T*>(runtime.findShared(typeKey<T>()));
+        if (!object) {
+            std::shared_ptr<T> made;
+            if constexpr (std::is_base_of_v<Object, T>)
+                made = make<T>();
+            else
+                made = std::make_shared<T>();
+            runtime._shared.emplace_back(typeKey<T>(), made);
+            object = made.get();
+        }
+        if (isRunning)
+            found = {runtime._serial, object};
+        return *object;
     }
 
     IHost& host() { return _host; }
@@ -71,6 +85,8 @@ public:
 private:
     void* findShared(TypeKey type) const;
 
+    /// Tells this run from every other; none while it is being taken apart.
+    std::uint64_t _serial;
     IHost& _host;
     Random _random;
     double _now;
