@@ -166,15 +166,6 @@ void Node::paint(const Painter& parentPainter) const
     if (!_visible || !(color.alpha > 0))
         return;
 
-    // Most of the nodes that hold others neither move, scale, turn, tint nor clip them: those pass the painter on
-    // as it is, which paints exactly what a copy changed by nothing would.
-    const bool changesNothing = _position == Point{} && _scaleX == 1 && _scaleY == 1 && _rotation == 0
-                                && color == ColorTransform{} && !_clipRect && !_scrollRect && !_shadow;
-    if (changesNothing) {
-        paintContent(parentPainter);
-        return;
-    }
-
     // Every node of the tree comes through here each frame, so the painter is copied once and changed in place.
     Painter painter = parentPainter;
     painter.transform(transform());
