@@ -40,15 +40,10 @@ std::string VTGameBaseMediator::getTutorialText(std::string_view id) const
 
 GameModel& VTGameBaseMediator::gameModel() const
 {
-    const Facade& registry = facade();
-    if (!_model || _modelRevision != registry.proxyRevision()) {
-        auto* proxy = registry.retrieveProxy<VTGameProxy>();
-        _model = proxy ? &proxy->model() : nullptr;
-        _modelRevision = registry.proxyRevision();
-    }
-    if (!_model)
+    auto* proxy = facade().retrieveProxy<VTGameProxy>();
+    if (!proxy)
         throw std::logic_error("the game module is not running");
-    return *_model;
+    return proxy->model();
 }
 
 } // namespace vt

@@ -22,7 +22,6 @@ public:
     void vanish();
 
     void project(const Projection& projection) override;
-    ProjectileProp* asProjectile() override { return this; }
 
 private:
     Point _speed;
