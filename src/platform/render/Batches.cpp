@@ -23,12 +23,6 @@ Batch::State stateOf(const Quad& quad, const Rect& visibleArea, const Rect& targ
     return state;
 }
 
-/// Whether a batch of that state holds only one picture.
-bool holdsOne(const Batch::State& state)
-{
-    return state.isOpaque || state.isLarge;
-}
-
 /// Where a batch of those pictures holds the picture, or where it would go; none when it cannot take it.
 std::optional<int> placeFor(const Batch::Pictures& pictures, bool holdsOnlyOne, const Batch::Picture& picture)
 {
@@ -55,7 +49,7 @@ void add(std::vector<Batch>& batches, const Batch::State& state, const Batch::Pi
     auto joined = batches.rend();
     std::optional<int> place;
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        if (batch->state == state && (place = placeFor(batch->pictures, holdsOne(state), picture))) {
+        if (batch->state == state && (place = placeFor(batch->pictures, state.holdsOnePicture(), picture))) {
             joined = batch;
             break;
         }
@@ -84,7 +78,7 @@ std::optional<std::array<int, Batch::MOST_PICTURES>> placesFor(const Batch& late
     Batch::Pictures pictures = later.pictures;
     std::array<int, Batch::MOST_PICTURES> places{};
     for (std::size_t place = 0; place < earlier.pictures.size(); ++place) {
-        const auto found = placeFor(pictures, holdsOne(later.state), earlier.pictures[place]);
+        const auto found = placeFor(pictures, later.state.holdsOnePicture(), earlier.pictures[place]);
         if (!found)
             return std::nullopt;
         places.at(place) = *found;

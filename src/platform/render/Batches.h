@@ -21,6 +21,9 @@ struct Batch {
         /// None when the quads lie wholly inside their clips.
         std::optional<Rect> clip;
 
+        /// Drawn by a program that samples one picture, from the first unit.
+        bool holdsOnePicture() const { return isOpaque || isLarge; }
+
         friend bool operator==(const State&, const State&) = default;
     };
 

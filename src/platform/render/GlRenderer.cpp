@@ -189,13 +189,16 @@ std::vector<GlRenderer::Textures> GlRenderer::chooseUnits(std::vector<Batch>& ba
                    : std::nullopt;
     };
     const auto isWantedNext = [&](std::size_t index, unsigned name) {
-        return nameAt(index + 1, 0) == name || nameAt(index + 1, 1) == name;
+        for (std::size_t place = 0; place < Batch::MOST_PICTURES; ++place) {
+            if (nameAt(index + 1, place) == name)
+                return true;
+        }
+        return false;
     };
     for (std::size_t index = 0; index < batches.size(); ++index) {
         Batch& batch = batches[index];
         const std::size_t pictures = batch.pictures.size();
-        // The programs of one picture sample the first unit.
-        if (batch.state.isOpaque || batch.state.isLarge) {
+        if (batch.state.holdsOnePicture()) {
             batch.units[0] = 0;
             bound[0] = nameAt(index, 0);
             continue;
