@@ -3,7 +3,8 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { BUTTON_BLUE, FIRST_CARD, GUEST, SKIP, VENUE_PLAY } from "./support.mjs";
-import { bridgeCallsOver, eventually, findButton, look, openSite, reachState, watchBridges } from "./support.mjs";
+import { bridgeCallsOver, eventually, findButton, layoutUpdatesOver, look, openSite, reachState } from "./support.mjs";
+import { watchBridges } from "./support.mjs";
 
 const DRESS_CORAL = [0xf4, 0x66, 0x4f];
 
@@ -55,6 +56,8 @@ test("a player signs in on the web page, and is known on the next visit", async 
   await page.fill("dialog input[name=name]", "Robin Vale");
   await page.click("dialog button[value=yes]");
   await findButton(page, SKIP);
+  // The dialog leaves nothing on the page that the browser must lay out again every frame.
+  assert.equal(await layoutUpdatesOver(page, 1000), 0);
 
   await page.reload();
   await page.mouse.click(...(await findButton(page, { name: "Continue", x: 480, y: 374, colour: BUTTON_BLUE })));

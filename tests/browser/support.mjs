@@ -145,6 +145,24 @@ export function bridgeCallsOver(page, frames) {
   }, frames);
 }
 
+/**
+ * How often the browser brought the page's style and layout up to date for a script or for itself outside its frames'
+ * own course, over that many milliseconds: work that a page that does nothing to its layout never asks for. Counts
+ * every page of the browser, so the page should be its only one.
+ */
+export async function layoutUpdatesOver(page, milliseconds) {
+  const browser = await page.context().browser().newBrowserCDPSession();
+  const events = [];
+  browser.on("Tracing.dataCollected", ({ value }) => events.push(...value));
+  const ended = new Promise((resolve) => browser.once("Tracing.tracingComplete", resolve));
+  await browser.send("Tracing.start", { categories: "blink", transferMode: "ReportEvents" });
+  await sleep(milliseconds);
+  await browser.send("Tracing.end");
+  await ended;
+  await browser.detach();
+  return events.filter(({ name }) => name === "Document::UpdateStyleAndLayout").length;
+}
+
 // Runs in the page, which can decode pictures.
 async function locateColour({ picture, colour }) {
   const image = await createImageBitmap(new Blob([Uint8Array.from(atob(picture), (c) => c.charCodeAt(0))]));

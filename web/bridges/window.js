@@ -83,7 +83,12 @@ export class WindowBridge {
         if ((this.#heldPointerId ?? event.pointerId) === event.pointerId) handle(event);
       });
 
+    // A text selection left on the page, as a dialog over the game may leave one, has the browser update the page's
+    // layout for it every frame. Nothing on the page is there to select.
+    const forgetSelection = () => getSelection()?.removeAllRanges();
+    this.canvas.addEventListener("focus", forgetSelection);
     on("pointerdown", (event) => {
+      forgetSelection();
       this.canvas.focus({ preventScroll: true });
       if (event.button !== 0) return;
       this.#heldPointerId = event.pointerId;
