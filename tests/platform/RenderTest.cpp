@@ -1,6 +1,8 @@
 #include "browser/scene/TestScene.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Stage.h"
+#include "platform/render/Batches.h"
+#include "platform/render/GlState.h"
 #include "platform/render/IRenderer.h"
 #include "platform/scene/Image.h"
 #include "support/GlCalls.h"
@@ -109,20 +111,22 @@ TEST_F(Rendering, ABatchOverlappingNothingItPassesGoesLaterIntoOneOfItsKind)
     EXPECT_TRUE(shows(*frame, 105, 5, RED));
 }
 
-TEST_F(Rendering, SmallBlendedQuadsOfTwoPicturesShareADrawCallInTheirOrder)
+TEST_F(Rendering, SmallBlendedQuadsOfManyPicturesShareADrawCallInTheirOrder)
 {
-    const std::array pages{Bitmap::filled(10, 10, Pixel::of(RED, 0.5)), Bitmap::filled(10, 10, Pixel::of(GREEN, 0.5)),
-                           Bitmap::filled(10, 10, Pixel::of(BLUE, 0.5))};
-    // Red and green in turn, each over half of the one before.
+    const std::array pages{Bitmap::filled(10, 10, Pixel::of(RED, 0.5)), Bitmap::filled(10, 10, Pixel::of(GREEN, 0.5))};
+    // Red and green in turn, each over half of the one before, and as many other pictures as a batch has room for.
     for (int i = 0; i < 10; ++i)
         addImage(pages.at(i % 2), {5.0 * i, 0});
+    for (int i = 2; i < Batch::MOST_PICTURES; ++i)
+        addImage(Bitmap::filled(10, 10, Pixel::of(BLUE, 0.5)), {20.0 * i, 100});
     BitmapPtr frame = drawFrame();
     EXPECT_EQ(renderer().statistics().drawCalls, 1);
     EXPECT_TRUE(shows(*frame, 7, 5, 0x408000));
     EXPECT_TRUE(shows(*frame, 12, 5, 0x804000));
+    EXPECT_TRUE(shows(*frame, 45, 105, 0x000080));
 
-    // A third picture has no room left, and goes over both.
-    addImage(pages[2], {47, 0});
+    // One more picture has no room left, and goes over both.
+    addImage(Bitmap::filled(10, 10, Pixel::of(BLUE, 0.5)), {47, 0});
     frame = drawFrame();
     EXPECT_EQ(renderer().statistics().drawCalls, 2);
     EXPECT_TRUE(shows(*frame, 48, 5, 0x204080));
@@ -138,26 +142,49 @@ TEST_F(Rendering, SmallBlendedQuadsOfTwoPicturesShareADrawCallInTheirOrder)
     EXPECT_TRUE(shows(*frame, 225, 5, 0x008000));
 }
 
-TEST_F(Rendering, APictureThatBatchesInARowShareStaysBound)
+TEST_F(Rendering, PicturesStayBoundFromFrameToFrame)
 {
-    // A prop's page drawn between four figures, each over the one before: four batches, each of the page and one
-    // figure.
-    const BitmapPtr page = Bitmap::filled(10, 10, Pixel::of(RED, 0.5));
-    const std::array<Color, 4> figures{GREEN, BLUE, 0xFFFF00, 0xFFFFFF};
-    for (std::size_t index = 0; index < figures.size(); ++index) {
-        addImage(index == 0 ? page : Bitmap::filled(10, 10, Pixel::of(figures.at(index), 0.5)), {16.0 * index, 0});
-        addImage(index == 0 ? Bitmap::filled(10, 10, Pixel::of(figures[0], 0.5)) : page, {16.0 * index + 8, 0});
-    }
+    // Opaque pages and a large picture, each drawn by a program of one picture, and small figures, each over the one
+    // before.
+    addImage(Bitmap::filled(10, 10, Pixel::of(RED)), {0, 0});
+    addImage(Bitmap::filled(10, 10, Pixel::of(GREEN)), {5, 0});
+    addImage(Bitmap::filled(400, 300, Pixel::of(BLUE, 0.5)), {0, 20});
+    const std::array<Color, 3> figures{GREEN, 0xFFFF00, 0xFFFFFF};
+    for (std::size_t index = 0; index < figures.size(); ++index)
+        addImage(Bitmap::filled(10, 10, Pixel::of(figures.at(index), 0.5)), {500 + 5.0 * index, 0});
     drawFrame();
 
     glCalls().clear();
     const BitmapPtr frame = drawFrame();
     EXPECT_EQ(renderer().statistics().drawCalls, 4);
-    // The page keeps its unit, and each figure takes the other.
+    for (const char* function : {"glBindTexture", "glActiveTexture", "glTexParameteri"})
+        EXPECT_EQ(glCalls()[function], 0) << function;
+    // The opaque pages lie on units of their own, and their program reads from each in turn.
+    EXPECT_EQ(glCalls()["glUniform1iv"], 2);
+    EXPECT_TRUE(shows(*frame, 2, 5, RED));
+    EXPECT_TRUE(shows(*frame, 12, 5, GREEN));
+    EXPECT_TRUE(shows(*frame, 100, 100, 0x000080));
+    EXPECT_TRUE(shows(*frame, 502, 5, 0x008000));
+    EXPECT_TRUE(shows(*frame, 507, 5, 0x80C000));
+    EXPECT_TRUE(shows(*frame, 513, 5, 0xC0C080));
+}
+
+TEST_F(Rendering, AFrameOfMorePicturesThanUnitsBindsAgainOnlyWhatTheUnitsCouldNotKeep)
+{
+    // Each over the one before, so that the batches keep their order.
+    for (int i = 0; i < GlState::UNITS + 4; ++i) {
+        const auto shade = static_cast<std::uint8_t>(40 + 10 * i);
+        addImage(Bitmap::filled(10, 10, Pixel{shade, 0, 0, 128}), {5.0 * i, 0});
+    }
+    drawFrame();
+
+    glCalls().clear();
+    const BitmapPtr frame = drawFrame();
+    EXPECT_EQ(renderer().statistics().drawCalls, (GlState::UNITS + 4) / Batch::MOST_PICTURES);
+    // Four more pictures than units: four have to be bound again, and no more are.
     EXPECT_EQ(glCalls()["glBindTexture"], 4);
-    const std::array<Color, 8> seen{0x800000, 0x008000, 0x000080, 0x800000, 0x808000, 0x800000, 0x808080, 0x800000};
-    for (std::size_t index = 0; index < seen.size(); ++index)
-        EXPECT_TRUE(shows(*frame, 8 * static_cast<int>(index) + 4, 5, seen.at(index))) << index;
+    EXPECT_TRUE(shows(*frame, 2, 5, 0x280000));
+    EXPECT_TRUE(shows(*frame, 100, 5, 0xE60000));
 }
 
 TEST_F(Rendering, AFrameSetsOnlyTheStateThatDiffersFromTheBatchBefore)
@@ -178,8 +205,10 @@ TEST_F(Rendering, AFrameSetsOnlyTheStateThatDiffersFromTheBatchBefore)
     EXPECT_EQ(renderer().statistics().drawCalls, 5);
     const std::map<std::string, int> wanted{
         {"glDrawElements", 5},
-        {"glBindTexture", 5},
+        // The pictures stayed bound from the frame before, and the opaque pages' program reads from each in turn.
+        {"glBindTexture", 0},
         {"glActiveTexture", 0},
+        {"glUniform1iv", 4},
         // Into the rounded box's program and out of it.
         {"glUseProgram", 2},
         // Blending on for the box, the scissor for the clipped page; off again after the box and for the clear.

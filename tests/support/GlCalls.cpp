@@ -91,6 +91,11 @@ void glActiveTexture(GLenum unit)
     counted<void (*)(GLenum)>("glActiveTexture")(unit);
 }
 
+void glUniform1iv(GLint location, GLsizei count, const GLint* values)
+{
+    counted<void (*)(GLint, GLsizei, const GLint*)>("glUniform1iv")(location, count, values);
+}
+
 void glDrawArrays(GLenum mode, GLint first, GLsizei count)
 {
     counted<void (*)(GLenum, GLint, GLsizei)>("glDrawArrays")(mode, first, count);

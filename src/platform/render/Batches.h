@@ -10,7 +10,7 @@ namespace vt {
 /// scissor.
 struct Batch {
     /// What a batch of small quads may hold. A software renderer may sample each of them for every pixel.
-    static constexpr int MOST_PICTURES = 2;
+    static constexpr int MOST_PICTURES = 4;
 
     struct State {
         /// Hides what lies under it, and is drawn without blending by the cheaper shader. The dearer one draws the
@@ -21,7 +21,7 @@ struct Batch {
         /// None when the quads lie wholly inside their clips.
         std::optional<Rect> clip;
 
-        /// Drawn by a program that samples one picture, from the first unit.
+        /// Drawn by a program that samples one picture.
         bool holdsOnePicture() const { return isOpaque || isLarge; }
 
         friend bool operator==(const State&, const State&) = default;
@@ -61,8 +61,8 @@ struct Batch {
     State state;
     /// One for an opaque or a large batch.
     Pictures pictures;
-    /// The texture unit of each picture, by its place. The renderer chooses them so that a picture that the batch
-    /// before left bound stays where it is.
+    /// The texture unit of each picture, by its place. The renderer chooses them so that a picture that is bound
+    /// already, by this frame or the one before, stays where it is.
     std::array<int, MOST_PICTURES> units{};
     /// In the order in which they are drawn.
     std::vector<Item> items;

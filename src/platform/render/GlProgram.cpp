@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <stdexcept>
@@ -24,14 +25,14 @@ out vec2 texel;
 out vec4 color;
 out vec4 box;
 out vec2 style;
-flat out int unit;
+flat out int place;
 void main() {
     gl_Position = vec4(inPlace.xy, 0.0, 1.0);
     texel = inPlace.zw;
     color = inColor;
     box = inBox;
     style = vec2(inRadius, inMarks.x);
-    unit = int(inMarks.y);
+    place = int(inMarks.y);
 })";
 
 constexpr const char* FRAGMENT_SHADER_START = R"(#version 300 es
@@ -42,14 +43,14 @@ precision highp float;
 /// switch. With more than one picture every case may be worked out for each pixel on a software renderer, so large
 /// quads go to a program of one. No texture has smaller levels, so the level is given rather than worked out from
 /// neighbours, which the switch would leave undefined.
-std::string picturesOfUnits(int pictures)
+std::string picturesByPlace(int pictures)
 {
     const auto sampler = [](int place) { return "pictures[" + std::to_string(place) + "]"; };
-    std::string text = "uniform sampler2D pictures[" + std::to_string(pictures) + "];\nflat in int unit;\n";
+    std::string text = "uniform sampler2D pictures[" + std::to_string(pictures) + "];\nflat in int place;\n";
     if (pictures == 1)
         return text + "vec4 picture(vec2 at) { return texture(" + sampler(0) + ", at); }\n";
 
-    text += "vec4 picture(vec2 at) {\n    switch (unit) {\n";
+    text += "vec4 picture(vec2 at) {\n    switch (place) {\n";
     for (int place = 0; place < pictures; ++place) {
         const bool isLast = place + 1 == pictures;
         text += isLast ? "    default" : "    case " + std::to_string(place);
@@ -93,10 +94,11 @@ void attachShader(GLuint program, GLenum kind, const std::string& text)
 
 GlProgram::GlProgram(GlState& state, Kind kind, int pictures)
     : _name(glCreateProgram())
+    , _units(pictures)
 {
     attachShader(_name, GL_VERTEX_SHADER, QUAD_VERTEX_SHADER);
     attachShader(_name, GL_FRAGMENT_SHADER,
-                 FRAGMENT_SHADER_START + picturesOfUnits(pictures)
+                 FRAGMENT_SHADER_START + picturesByPlace(pictures)
                      + (kind == Kind::Plain ? PLAIN_FRAGMENT_SHADER : SHAPED_FRAGMENT_SHADER));
     glLinkProgram(_name);
 
@@ -109,15 +111,24 @@ GlProgram::GlProgram(GlState& state, Kind kind, int pictures)
         throw std::runtime_error(std::string("OpenGL ES 3.0 cannot run the shaders: ") + message.data());
     }
 
-    std::vector<GLint> units(pictures);
-    std::iota(units.begin(), units.end(), 0);
+    std::iota(_units.begin(), _units.end(), 0);
     state.useProgram(_name);
-    glUniform1iv(glGetUniformLocation(_name, "pictures"), pictures, units.data());
+    _picturesLocation = glGetUniformLocation(_name, "pictures");
+    glUniform1iv(_picturesLocation, pictures, _units.data());
 }
 
 GlProgram::~GlProgram()
 {
     glDeleteProgram(_name);
+}
+
+void GlProgram::readFrom(std::span<const int> units)
+{
+    const auto count = std::min(units.size(), _units.size());
+    if (std::equal(units.begin(), units.begin() + static_cast<std::ptrdiff_t>(count), _units.begin()))
+        return;
+    std::copy_n(units.begin(), count, _units.begin());
+    glUniform1iv(_picturesLocation, static_cast<GLsizei>(count), _units.data());
 }
 
 } // namespace vt

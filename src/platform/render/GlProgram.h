@@ -1,11 +1,14 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 namespace vt {
 
 class GlState;
 
 /// A linked pair of shaders that draws QuadVertex triangles, each quad with one of the few pictures that the program
-/// reads, the first from texture unit 0, the next from unit 1.
+/// reads. Each picture is read from the texture unit that the program is pointed at for it.
 class GlProgram {
 public:
     /// Plain multiplies the bitmap by a colour. Shaped also rounds and smooths the outline and draws silhouettes.
@@ -19,8 +22,14 @@ public:
 
     unsigned name() const { return _name; }
 
+    /// Points the program at the units of its first pictures. The program must be in use.
+    void readFrom(std::span<const int> units);
+
 private:
     unsigned _name;
+    int _picturesLocation = -1;
+    /// The unit of each picture.
+    std::vector<int> _units;
 };
 
 } // namespace vt

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <numeric>
+#include <span>
 
 namespace vt {
 
@@ -97,6 +99,9 @@ std::vector<Pixel> GlRenderer::drawOffscreen(const DrawList& list)
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas.name(), 0);
+    // It was made on the active unit. A texture that is drawn into may not lie where a program could read it, and
+    // the programs read from units that earlier batches chose.
+    _resources->state.bindTexture(0U);
 
     const Target target{0, 0, list.width, list.height};
     clearToBlack(0);
@@ -180,58 +185,66 @@ std::vector<GlRenderer::Textures> GlRenderer::chooseUnits(std::vector<Batch>& ba
             textures[index].at(place) = &_resources->textures.textureOf(pictures[place].bitmap);
     }
 
+    const auto holds = [&](std::size_t index, unsigned name) {
+        const GlTexture* const* first = textures[index].data();
+        const auto* last = first + batches[index].pictures.size();
+        return std::any_of(first, last, [name](const GlTexture* texture) { return texture->name() == name; });
+    };
+    // The batch that next wants the texture after this one: in this frame, or else in the next, which is likely to
+    // draw what this one does. A texture that this frame does not want is the first to go.
+    constexpr std::size_t NEVER = std::numeric_limits<std::size_t>::max();
+    const auto nextWanting = [&](std::size_t index, unsigned name) {
+        for (std::size_t later = index + 1; later < batches.size(); ++later) {
+            if (holds(later, name))
+                return later;
+        }
+        for (std::size_t next = 0; next <= index; ++next) {
+            if (holds(next, name))
+                return batches.size() + next;
+        }
+        return NEVER;
+    };
+
     std::array<std::optional<unsigned>, GlState::UNITS> bound;
     for (int unit = 0; unit < GlState::UNITS; ++unit)
         bound.at(unit) = _resources->state.boundTexture(unit);
-    const auto nameAt = [&](std::size_t index, std::size_t place) {
-        return index < batches.size() && place < batches[index].pictures.size()
-                   ? std::optional(textures[index].at(place)->name())
-                   : std::nullopt;
-    };
-    const auto isWantedNext = [&](std::size_t index, unsigned name) {
-        for (std::size_t place = 0; place < Batch::MOST_PICTURES; ++place) {
-            if (nameAt(index + 1, place) == name)
-                return true;
-        }
-        return false;
-    };
     for (std::size_t index = 0; index < batches.size(); ++index) {
         Batch& batch = batches[index];
         const std::size_t pictures = batch.pictures.size();
-        if (batch.state.holdsOnePicture()) {
-            batch.units[0] = 0;
-            bound[0] = nameAt(index, 0);
-            continue;
-        }
         std::array<bool, GlState::UNITS> isTaken{};
         std::array<bool, Batch::MOST_PICTURES> isPlaced{};
         // A picture that is bound already stays on its unit.
         for (std::size_t place = 0; place < pictures; ++place) {
+            const unsigned name = textures[index].at(place)->name();
             for (int unit = 0; unit < GlState::UNITS && !isPlaced.at(place); ++unit) {
-                if (!isTaken.at(unit) && bound.at(unit) == nameAt(index, place)) {
+                if (!isTaken.at(unit) && bound.at(unit) == name) {
                     batch.units.at(place) = unit;
                     isTaken.at(unit) = isPlaced.at(place) = true;
                 }
             }
         }
-        // The others go where they cover what the next batch does not want, if they can.
+        // Each of the others takes the unit whose texture is wanted again the latest.
         for (std::size_t place = 0; place < pictures; ++place) {
             if (isPlaced.at(place))
                 continue;
             int chosen = -1;
+            std::size_t chosenWant = 0;
             for (int unit = 0; unit < GlState::UNITS; ++unit) {
                 if (isTaken.at(unit))
                     continue;
-                if (chosen < 0)
-                    chosen = unit;
-                if (!bound.at(unit) || !isWantedNext(index, *bound.at(unit))) {
+                if (!bound.at(unit)) {
                     chosen = unit;
                     break;
+                }
+                const std::size_t want = nextWanting(index, *bound.at(unit));
+                if (chosen < 0 || want > chosenWant) {
+                    chosen = unit;
+                    chosenWant = want;
                 }
             }
             batch.units.at(place) = chosen;
             isTaken.at(chosen) = true;
-            bound.at(chosen) = nameAt(index, place);
+            bound.at(chosen) = textures[index].at(place)->name();
         }
     }
     return textures;
@@ -241,10 +254,11 @@ void GlRenderer::prepare(const Batch& batch, const Textures& textures, const Tar
 {
     const Batch::State& wanted = batch.state;
     GlState& state = _resources->state;
-    const GlProgram& program = wanted.isOpaque  ? _resources->plain
-                               : wanted.isLarge ? _resources->shaped
-                                                : _resources->shapedMany;
+    GlProgram& program = wanted.isOpaque  ? _resources->plain
+                         : wanted.isLarge ? _resources->shaped
+                                          : _resources->shapedMany;
     state.useProgram(program.name());
+    program.readFrom(std::span(batch.units).first(batch.pictures.size()));
     // Beginning with the active unit saves a call to make another active.
     std::array<int, Batch::MOST_PICTURES> order{};
     const auto places = order.begin() + static_cast<std::ptrdiff_t>(batch.pictures.size());

@@ -20,8 +20,9 @@ struct GlBox {
 /// here.
 class GlState {
 public:
-    /// The texture units that the renderer draws from.
-    static constexpr int UNITS = 2;
+    /// The texture units that the renderer draws from: as many as every OpenGL ES 3.0 fragment shader may read, so that
+    /// the pictures of a frame can stay bound for the next.
+    static constexpr int UNITS = 16;
 
     void useProgram(unsigned name);
     /// Binds the texture to the unit, making that unit the active one if it has to.

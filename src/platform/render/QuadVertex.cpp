@@ -14,7 +14,7 @@ std::array<float, 4> attribute(double x, double y, double z, double w)
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(w)};
 }
 
-void appendQuad(std::vector<QuadVertex>& vertices, const Quad& quad, int unit, const Matrix& toClipSpace)
+void appendQuad(std::vector<QuadVertex>& vertices, const Quad& quad, int picture, const Matrix& toClipSpace)
 {
     const Matrix& transform = quad.transform;
     const Point scale{Point{transform.a, transform.b}.length(), Point{transform.c, transform.d}.length()};
@@ -30,7 +30,7 @@ void appendQuad(std::vector<QuadVertex>& vertices, const Quad& quad, int unit, c
     const auto color = attribute(quad.color.red * alpha, quad.color.green * alpha, quad.color.blue * alpha, alpha);
     const auto radius = static_cast<float>(quad.cornerRadius * leastScale);
     const std::array<std::uint8_t, 2> marks{static_cast<std::uint8_t>(quad.isSilhouette ? 1 : 0),
-                                            static_cast<std::uint8_t>(unit)};
+                                            static_cast<std::uint8_t>(picture)};
 
     for (const Point corner : QUAD_CORNERS) {
         const Point point{drawn.x + corner.x * drawn.width, drawn.y + corner.y * drawn.height};
@@ -52,7 +52,7 @@ std::vector<QuadVertex> verticesOf(const std::vector<Batch>& batches, const Draw
     vertices.reserve(list.quads.size() * QuadVertex::PER_QUAD);
     for (const Batch& batch : batches) {
         for (const Batch::Item& item : batch.items)
-            appendQuad(vertices, *item.quad, batch.units.at(item.picture), toClipSpace);
+            appendQuad(vertices, *item.quad, item.picture, toClipSpace);
     }
     return vertices;
 }

@@ -22,7 +22,7 @@ struct QuadVertex {
     float radius;
     /// Premultiplied, and brighter than white where the node is brightened.
     std::array<float, 4> color;
-    /// 1 for a silhouette, and the texture unit of its picture.
+    /// 1 for a silhouette, and the place of its picture in its batch.
     std::array<std::uint8_t, 2> marks;
 };
 
