@@ -19,6 +19,7 @@ public:
 
     void stop() override;
     void resume() override;
+    PatrollingProp* asPatrol() override { return this; }
 
     /// Within this many level units he catches the heroine, and a projectile hits him.
     int radius() const { return data().radius; }

@@ -22,6 +22,7 @@ public:
     void vanish();
 
     void project(const Projection& projection) override;
+    ProjectileProp* asProjectile() override { return this; }
 
 private:
     Point _speed;

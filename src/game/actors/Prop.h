@@ -6,6 +6,8 @@
 
 namespace vt {
 
+class PatrollingProp;
+class ProjectileProp;
 class Projection;
 
 /// Something that stands in a stage: furniture, a hazard, an invisible trigger. It knows where it stands on the floor
@@ -62,6 +64,10 @@ public:
     /// Holds, and lets go on, whatever it does by itself.
     virtual void stop() { }
     virtual void resume() { }
+
+    /// The movers are sorted out every frame, which a cast would make dearer.
+    virtual PatrollingProp* asPatrol() { return nullptr; }
+    virtual ProjectileProp* asProjectile() { return nullptr; }
 
 protected:
     void buildInterface() override;

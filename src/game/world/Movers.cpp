@@ -17,7 +17,7 @@ Movers::Movers(ActorLayer& actors, const Projection& projection, const Hand& han
 void Movers::add(Prop& prop)
 {
     _actors.addMover(prop);
-    if (auto* projectile = dynamic_cast<ProjectileProp*>(&prop))
+    if (auto* projectile = prop.asProjectile())
         _activeProjectile = projectile;
 }
 
@@ -27,7 +27,7 @@ void Movers::remove(Prop& prop)
     if (_actors.isMover(prop))
         redraw(prop);
     _actors.removeMover(prop);
-    if (dynamic_cast<ProjectileProp*>(&prop))
+    if (prop.asProjectile())
         _activeProjectile = nullptr;
 }
 
@@ -41,11 +41,11 @@ void Movers::update(double seconds, const CollisionManager& collisions, StageLog
             continue;
 
         redraw(prop);
-        if (auto* patrol = dynamic_cast<PatrollingProp*>(&prop)) {
+        if (auto* patrol = prop.asPatrol()) {
             patrol->update(seconds);
             testCatch(*patrol, collisions);
             testHit(*patrol, script);
-        } else if (auto* projectile = dynamic_cast<ProjectileProp*>(&prop)) {
+        } else if (auto* projectile = prop.asProjectile()) {
             projectile->update();
         }
     }
@@ -54,7 +54,7 @@ void Movers::update(double seconds, const CollisionManager& collisions, StageLog
 void Movers::disableBrother(std::string_view linkage, std::string_view action)
 {
     for (const auto& mover : _actors.movers()) {
-        if (auto* patrol = dynamic_cast<PatrollingProp*>(mover.get()); patrol && patrol->linkage() == linkage)
+        if (auto* patrol = mover->asPatrol(); patrol && patrol->linkage() == linkage)
             patrol->disableThreat(action);
     }
 }
