@@ -67,10 +67,13 @@ Rect Graphics::bounds() const
 bool Graphics::contains(Point point) const
 {
     return std::any_of(_boxes.begin(), _boxes.end(), [point](const Box& box) {
+        // The pointer's search asks this of every box that it passes, every frame, and most lie elsewhere.
+        if (!box.rect.contains(point))
+            return false;
         const Rect core = box.rect.inflated(-box.cornerRadius);
         const Point beyondCore{std::max({core.x - point.x, point.x - core.right(), 0.0}),
                                std::max({core.y - point.y, point.y - core.bottom(), 0.0})};
-        return box.rect.contains(point) && beyondCore.length() <= box.cornerRadius;
+        return beyondCore.length() <= box.cornerRadius;
     });
 }
 

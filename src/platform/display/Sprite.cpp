@@ -156,13 +156,17 @@ Sprite* Sprite::pointerTargetAt(Point point)
         return _pointerEnabled && contentContains(point) ? this : nullptr;
 
     for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
+        Sprite* const sprite = (*child)->asSprite();
+        // A drawing that takes no pointer needs no point of its own.
+        if (!sprite && !(_pointerEnabled && (*child)->_pointerEnabled))
+            continue;
         const auto local = (*child)->exposedPoint(point);
         if (!local)
             continue;
-        if (Sprite* sprite = (*child)->asSprite()) {
+        if (sprite) {
             if (Sprite* target = sprite->pointerTargetAt(*local))
                 return target;
-        } else if (_pointerEnabled && (*child)->_pointerEnabled && (*child)->contentContains(*local)) {
+        } else if ((*child)->contentContains(*local)) {
             return this;
         }
     }
