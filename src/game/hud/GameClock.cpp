@@ -2,6 +2,8 @@
 
 #include "platform/base/Numbers.h"
 
+#include <utility>
+
 namespace vt {
 
 namespace {
@@ -34,6 +36,9 @@ void GameClock::buildInterface()
 
 void GameClock::setSeconds(int seconds)
 {
+    // The frame loop publishes the time every frame, and it changes once a second.
+    if (std::exchange(_seconds, seconds) == seconds)
+        return;
     const std::string rest = std::to_string(seconds % SECONDS_A_MINUTE);
     _label->setText(std::to_string(seconds / SECONDS_A_MINUTE) + (rest.size() < 2 ? ":0" : ":") + rest);
 }

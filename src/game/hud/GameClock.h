@@ -21,6 +21,8 @@ protected:
 
 private:
     std::shared_ptr<TextField> _label;
+    /// What the label shows.
+    int _seconds = 0;
 };
 
 } // namespace vt
