@@ -32,6 +32,7 @@ void GameClock::buildInterface()
                       .text = "0:00",
                       .multiline = false},
                      CLOCK_SCENE_TEXT);
+    _seconds = 0;
 }
 
 void GameClock::setSeconds(int seconds)

@@ -21,7 +21,7 @@ protected:
 
 private:
     std::shared_ptr<TextField> _label;
-    /// What the label shows.
+    /// The seconds that the label shows, as it was made or last set.
     int _seconds = 0;
 };
 
