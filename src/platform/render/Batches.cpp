@@ -99,10 +99,9 @@ void mergeForward(std::vector<Batch>& batches)
             Batch& next = batches[later];
             const auto places = next.state == batch.state ? placesFor(next, batch) : std::nullopt;
             if (places) {
-                for (std::size_t place = 0; place < batch.pictures.size(); ++place) {
-                    if (places->at(place) == static_cast<int>(next.pictures.size()))
-                        next.pictures.push_back(batch.pictures[place]);
-                }
+                // In the order in which the places were found, so that each new one lands where it was given.
+                for (std::size_t place = 0; place < batch.pictures.size(); ++place)
+                    placeIn(next, batch.pictures[place], places->at(place));
                 for (Batch::Item& item : batch.items)
                     item.picture = places->at(item.picture);
                 // Its quads came first, and go first still.
