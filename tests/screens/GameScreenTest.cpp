@@ -131,6 +131,26 @@ TEST_F(GameScreen, ANewSplashGetsItsFullTimeAndStartsTheStageOnce)
     EXPECT_THAT(heard(), ElementsAre("MazeReady", "LevelReady"));
 }
 
+TEST_F(GameScreen, TheSplashTakesPressesUntilPlayBeginsAndNotWhileItFades)
+{
+    open();
+    enterSplash();
+    ASSERT_TRUE(advanceUntil([this] { return host.hasPrinted("GameClass: "); }));
+    EXPECT_FALSE(player.canPress(Player::PAUSE)) << "under the splash";
+
+    ASSERT_TRUE(advanceUntil([this] { return timesHeard(LEVEL_READY) > 0; }));
+    EXPECT_TRUE(player.sees("Please Wait")) << "the splash is still fading";
+    EXPECT_TRUE(player.canPress(Player::PAUSE)) << "while the splash fades";
+    player.press(Player::PAUSE);
+    EXPECT_THAT(player.popovers(), ElementsAre("PausePopover"));
+
+    player.press("Resume Play");
+    advance(1);
+    facade().sendNotification(SHOW_SPLASH);
+    tick();
+    EXPECT_FALSE(player.canPress(Player::PAUSE)) << "under a new splash";
+}
+
 TEST_F(GameScreen, TheSoundFollowsTheToggleAlsoWhenAFingerSlidesOffIt)
 {
     for (const Edition edition : {Edition::WebPage, Edition::Phone}) {

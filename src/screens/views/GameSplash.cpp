@@ -42,16 +42,25 @@ void GameSplash::setProgress(double fraction)
 
 void GameSplash::fadeIn()
 {
+    takePresses(true);
     _tweens.release();
     _tweens.tween(*this, SPLASH_FADE_IN_TIME).to(ALPHA, 1);
 }
 
 void GameSplash::fadeOut()
 {
+    // Play has begun under it, so a press meant for the game goes through while the picture fades.
+    takePresses(false);
     _tweens.release();
     _tweens.tween(*this, SPLASH_FADE_OUT_TIME).to(ALPHA, 0).delay(SPLASH_FADE_OUT_DELAY).onComplete([this] {
         removeFromParent();
     });
+}
+
+void GameSplash::takePresses(bool isCovering)
+{
+    setPointerEnabled(isCovering);
+    setPointerChildren(isCovering);
 }
 
 } // namespace vt

@@ -7,7 +7,7 @@ namespace vt {
 class GameLevelLoader;
 
 /// A venue's exterior with the loading panel on it. It covers the game screen, and takes every press, while a stage is
-/// being prepared.
+/// being prepared, and lets them through once it begins to fade out.
 class GameSplash : public VTUI {
 public:
     /// Replaces the picture, and empties the bar.
@@ -22,6 +22,8 @@ protected:
     void buildInterface() override;
 
 private:
+    void takePresses(bool isCovering);
+
     std::shared_ptr<GameLevelLoader> _gameLoader;
 };
 
