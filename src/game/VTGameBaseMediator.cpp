@@ -40,10 +40,15 @@ std::string VTGameBaseMediator::getTutorialText(std::string_view id) const
 
 GameModel& VTGameBaseMediator::gameModel() const
 {
-    auto* proxy = facade().retrieveProxy<VTGameProxy>();
-    if (!proxy)
+    const Facade& registry = facade();
+    if (!_model || _modelRevision != registry.proxyRevision()) {
+        auto* proxy = registry.retrieveProxy<VTGameProxy>();
+        _model = proxy ? &proxy->model() : nullptr;
+        _modelRevision = registry.proxyRevision();
+    }
+    if (!_model)
         throw std::logic_error("the game module is not running");
-    return proxy->model();
+    return *_model;
 }
 
 } // namespace vt

@@ -26,6 +26,11 @@ public:
 protected:
     /// It exists from the making of the scene's root until its release.
     GameModel& gameModel() const;
+
+private:
+    /// The frame loop asks for the model many times a frame, so the proxy's model is kept until the proxies change.
+    mutable GameModel* _model = nullptr;
+    mutable std::uint64_t _modelRevision = 0;
 };
 
 } // namespace vt

@@ -36,12 +36,15 @@ void Facade::registerProxy(std::shared_ptr<Proxy> proxy)
     const std::string name = proxy->proxyName();
     removeProxy(name);
     _proxies[name] = std::move(proxy);
+    ++_proxyRevision;
 }
 
 void Facade::removeProxy(std::string_view name)
 {
-    if (const auto found = _proxies.find(name); found != _proxies.end())
+    if (const auto found = _proxies.find(name); found != _proxies.end()) {
+        ++_proxyRevision;
         Runtime::current().retire(std::move(_proxies.extract(found).mapped()));
+    }
 }
 
 Proxy* Facade::findProxy(std::string_view name) const

@@ -4,6 +4,7 @@
 #include "platform/base/Signal.h"
 #include "platform/mvc/Notification.h"
 
+#include <cstdint>
 #include <map>
 
 namespace vt {
@@ -48,6 +49,9 @@ public:
         return dynamic_cast<T*>(findProxy(T::PROXY_NAME));
     }
 
+    /// Changes whenever a proxy is registered or removed, so that one found can be kept until then.
+    std::uint64_t proxyRevision() const { return _proxyRevision; }
+
     /// Does nothing when the name is taken.
     void registerMediator(const std::shared_ptr<Mediator>& mediator);
     void removeMediator(std::string_view name);
@@ -78,6 +82,7 @@ private:
     ByName<Subscription> _commands;
     ByName<std::shared_ptr<Proxy>> _proxies;
     ByName<RegisteredMediator> _mediators;
+    std::uint64_t _proxyRevision = 0;
 };
 
 } // namespace vt
