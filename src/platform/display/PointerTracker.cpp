@@ -11,14 +11,6 @@ bool pathHolds(const std::vector<std::weak_ptr<Sprite>>& path, const std::weak_p
     return std::any_of(path.begin(), path.end(), [&sprite](const auto& step) { return step.lock() == sprite.lock(); });
 }
 
-bool isSame(const std::vector<std::weak_ptr<Sprite>>& path, const std::vector<std::weak_ptr<Sprite>>& other)
-{
-    const auto sameSprite = [](const auto& one, const auto& two) {
-        return !one.owner_before(two) && !two.owner_before(one);
-    };
-    return std::equal(path.begin(), path.end(), other.begin(), other.end(), sameSprite);
-}
-
 } // namespace
 
 PointerTracker::PointerTracker(Sprite& root)
@@ -52,14 +44,15 @@ void PointerTracker::handle(const PointerInput& input)
 
 void PointerTracker::updateHover()
 {
-    // Nearly always the pointer stays over the same things, so the last path's room is used again.
-    Path path = std::move(_spare);
-    path.clear();
-    for (Sprite* sprite = _isPresent ? target().get() : nullptr; sprite; sprite = sprite->parent())
-        path.push_back(shared(*sprite));
-    if (isSame(path, _hovered)) {
-        _spare = std::move(path);
+    Sprite* const found = _isPresent ? targetSprite() : nullptr;
+    if (isHovered(found))
         return;
+
+    Path path;
+    _hoveredSprites.clear();
+    for (Sprite* sprite = found; sprite; sprite = sprite->parent()) {
+        path.push_back(shared(*sprite));
+        _hoveredSprites.push_back(sprite);
     }
 
     const auto targetOf = [](const Path& of) { return of.empty() ? nullptr : of.front().lock(); };
@@ -78,7 +71,18 @@ void PointerTracker::updateHover()
     }
     if (hasNewTarget)
         send(targetOf(path), PointerEvent::OVER);
-    _spare = std::move(before);
+}
+
+bool PointerTracker::isHovered(const Sprite* target) const
+{
+    // Nearly always the pointer stays over the same things, so this is asked without locking any of them: a sprite
+    // that is still alive at the address that the path noted is the one that it noted.
+    std::size_t step = 0;
+    for (const Sprite* sprite = target; sprite; sprite = sprite->parent(), ++step) {
+        if (step == _hoveredSprites.size() || _hoveredSprites[step] != sprite || _hovered[step].expired())
+            return false;
+    }
+    return step == _hoveredSprites.size();
 }
 
 bool PointerTracker::wantsHandCursor() const
@@ -101,10 +105,15 @@ void PointerTracker::stopDrag(const Sprite& sprite)
         _drag = {};
 }
 
-std::shared_ptr<Sprite> PointerTracker::target() const
+Sprite* PointerTracker::targetSprite() const
 {
     Sprite* found = _root.pointerTargetAt(_position);
-    return shared(found ? *found : _root);
+    return found ? found : &_root;
+}
+
+std::shared_ptr<Sprite> PointerTracker::target() const
+{
+    return shared(*targetSprite());
 }
 
 void PointerTracker::press()

@@ -31,7 +31,10 @@ private:
         Rect limits;
     };
 
+    Sprite* targetSprite() const;
     std::shared_ptr<Sprite> target() const;
+    /// Whether the path up from the target is the one hovered already.
+    bool isHovered(const Sprite* target) const;
     void press();
     void release();
     void moveDragged() const;
@@ -42,7 +45,8 @@ private:
     bool _isPresent = false;
     bool _isDown = false;
     Path _hovered;
-    Path _spare;
+    /// The same path by address, to be compared without locking.
+    std::vector<const Sprite*> _hoveredSprites;
     std::weak_ptr<Sprite> _pressed;
     Drag _drag;
 };
