@@ -9,6 +9,22 @@ Subscription EventDispatcher::listenTo(std::string_view type, std::function<void
 
 void EventDispatcher::dispatch(Event& event)
 {
+    // Many events, such as the frame's, are sent every tick to where nothing listens for them.
+    event._target = this;
+    event._stopped = false;
+    EventDispatcher* last = this;
+    bool isHeard = _listeners.contains(event.type());
+    if (event.bubbles()) {
+        for (EventDispatcher* ancestor = eventParent(); ancestor && !isHeard; ancestor = ancestor->eventParent()) {
+            isHeard = ancestor->_listeners.contains(event.type());
+            last = ancestor;
+        }
+    }
+    if (!isHeard) {
+        event._currentTarget = last;
+        return;
+    }
+
     // The path is fixed first: a listener may well take the target out of its tree.
     std::vector<std::shared_ptr<EventDispatcher>> path{shared(*this)};
     if (event.bubbles()) {
@@ -16,8 +32,6 @@ void EventDispatcher::dispatch(Event& event)
             path.push_back(shared(*ancestor));
     }
 
-    event._target = this;
-    event._stopped = false;
     for (const auto& dispatcher : path) {
         dispatcher->callListeners(event);
         if (event._stopped)
