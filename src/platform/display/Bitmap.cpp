@@ -9,6 +9,7 @@
 #include "platform/render/IRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace vt {
@@ -25,6 +26,8 @@ std::size_t pixelCount(int columns, int rows)
     return static_cast<std::size_t>(std::max(columns, 0)) * static_cast<std::size_t>(std::max(rows, 0));
 }
 
+std::atomic<std::uint64_t> bitmapDeaths = 0;
+
 } // namespace
 
 Bitmap::Bitmap(int columns, int rows, std::vector<Pixel> pixels, double density)
@@ -36,6 +39,16 @@ Bitmap::Bitmap(int columns, int rows, std::vector<Pixel> pixels, double density)
 {
     _pixels.resize(pixelCount(columns, rows));
     _isOpaque = std::all_of(_pixels.begin(), _pixels.end(), [](Pixel pixel) { return pixel.alpha == 255; });
+}
+
+Bitmap::~Bitmap()
+{
+    bitmapDeaths.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t Bitmap::deaths()
+{
+    return bitmapDeaths.load(std::memory_order_relaxed);
 }
 
 BitmapPtr Bitmap::filled(int width, int height, Pixel pixel)

@@ -3,6 +3,7 @@
 #include "platform/base/Geometry.h"
 #include "platform/display/Color.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -23,6 +24,14 @@ public:
 
     /// Rows from the top. `density` is how many pixels make one unit of width() and height().
     Bitmap(int columns, int rows, std::vector<Pixel> pixels, double density = 1);
+    Bitmap(const Bitmap&) = default;
+    Bitmap(Bitmap&&) = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    Bitmap& operator=(Bitmap&&) = default;
+    ~Bitmap();
+
+    /// How many bitmaps have died so far, so that whoever keeps something for each can tell when to look for the dead.
+    static std::uint64_t deaths();
 
     /// From the bytes of a PNG or JPEG file. Throws DataError for a damaged one, or one with a side above MAX_SIDE.
     static BitmapPtr decode(std::string_view bytes);

@@ -43,6 +43,10 @@ GlTexture& GlTextureCache::textureOf(const BitmapPtr& bitmap)
 
 void GlTextureCache::sweep()
 {
+    // Nearly every frame no bitmap at all has died.
+    const std::uint64_t deaths = Bitmap::deaths();
+    if (std::exchange(_deathsSwept, deaths) == deaths)
+        return;
     std::erase_if(_textures, [this](const auto& entry) {
         const bool isDead = entry.first.expired();
         if (isDead)

@@ -2,6 +2,7 @@
 
 #include "platform/render/GlTexture.h"
 
+#include <cstdint>
 #include <map>
 
 namespace vt {
@@ -30,6 +31,8 @@ private:
     int _uploads = 0;
     /// Of the textures in the map, kept as they come and go since it is asked every frame.
     std::size_t _bytes = 0;
+    /// Bitmap::deaths() at the last sweep.
+    std::uint64_t _deathsSwept = 0;
 };
 
 } // namespace vt
