@@ -113,11 +113,42 @@ bool Node::removeFromParent()
     return true;
 }
 
+void Node::setShadow(const std::optional<DropShadow>& shadow)
+{
+    if (shadow || _framing)
+        framingToChange().shadow = shadow;
+}
+
+void Node::setClipRect(const std::optional<Rect>& rect)
+{
+    if (rect || _framing)
+        framingToChange().clipRect = rect;
+}
+
+void Node::setScrollRect(const std::optional<Rect>& rect)
+{
+    if (rect || _framing)
+        framingToChange().scrollRect = rect;
+}
+
+const Node::Framing& Node::framing() const
+{
+    static const Framing none;
+    return _framing ? *_framing : none;
+}
+
+Node::Framing& Node::framingToChange()
+{
+    if (!_framing)
+        _framing = std::make_unique<Framing>();
+    return *_framing;
+}
+
 Matrix Node::transform() const
 {
     Matrix matrix = Matrix::scaling(_scaleX, _scaleY);
-    if (_scrollRect)
-        matrix = Matrix::translation(-_scrollRect->x, -_scrollRect->y).then(matrix);
+    if (const auto& scrollRect = framing().scrollRect)
+        matrix = Matrix::translation(-scrollRect->x, -scrollRect->y).then(matrix);
     if (_rotation != 0)
         matrix = matrix.then(Matrix::rotation(_rotation * std::numbers::pi / 180));
     matrix.tx += _position.x;
@@ -170,12 +201,14 @@ void Node::paint(const Painter& parentPainter) const
     Painter painter = parentPainter;
     painter.transform(transform());
     painter.tint(color);
-    if (_clipRect)
-        painter.clip(*_clipRect);
-    if (_scrollRect)
-        painter.clip(*_scrollRect);
-    if (_shadow)
-        paintContent(painter.shadowed(*_shadow));
+    if (_framing) {
+        if (_framing->clipRect)
+            painter.clip(*_framing->clipRect);
+        if (_framing->scrollRect)
+            painter.clip(*_framing->scrollRect);
+        if (_framing->shadow)
+            paintContent(painter.shadowed(*_framing->shadow));
+    }
     paintContent(painter);
 }
 
@@ -191,7 +224,10 @@ std::optional<Point> Node::exposedPoint(Point inParent) const
         return std::nullopt;
 
     const Point point = inverse->map(inParent);
-    if ((_clipRect && !_clipRect->contains(point)) || (_scrollRect && !_scrollRect->contains(point)))
+    if (!_framing)
+        return point;
+    const auto& [shadow, clipRect, scrollRect] = *_framing;
+    if ((clipRect && !clipRect->contains(point)) || (scrollRect && !scrollRect->contains(point)))
         return std::nullopt;
     return point;
 }

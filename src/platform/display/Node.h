@@ -97,17 +97,17 @@ public:
     const ColorTransform& colorTransform() const { return _colorTransform; }
     void setColorTransform(const ColorTransform& transform) { _colorTransform = transform; }
 
-    const std::optional<DropShadow>& shadow() const { return _shadow; }
-    void setShadow(const std::optional<DropShadow>& shadow) { _shadow = shadow; }
+    const std::optional<DropShadow>& shadow() const { return framing().shadow; }
+    void setShadow(const std::optional<DropShadow>& shadow);
 
     /// Outside this rectangle of its own coordinates the node shows nothing and takes no pointer.
-    const std::optional<Rect>& clipRect() const { return _clipRect; }
-    void setClipRect(const std::optional<Rect>& rect) { _clipRect = rect; }
+    const std::optional<Rect>& clipRect() const { return framing().clipRect; }
+    void setClipRect(const std::optional<Rect>& rect);
 
     /// A window on the node's content: it clips likewise, has its top-left corner at the node's position, and is the
     /// node's bounds.
-    const std::optional<Rect>& scrollRect() const { return _scrollRect; }
-    void setScrollRect(const std::optional<Rect>& rect) { _scrollRect = rect; }
+    const std::optional<Rect>& scrollRect() const { return framing().scrollRect; }
+    void setScrollRect(const std::optional<Rect>& rect);
 
     /// While off, the pointer passes through the node's own drawing. A sprite's child sprites decide for themselves.
     bool pointerEnabled() const { return _pointerEnabled; }
@@ -127,7 +127,7 @@ public:
     Point globalToLocal(Point point) const;
 
     /// The box around all that the node draws and holds: in its own coordinates, its parent's, and the stage's.
-    Rect localBounds() const { return _scrollRect ? *_scrollRect : contentBounds(); }
+    Rect localBounds() const { return scrollRect() ? *scrollRect() : contentBounds(); }
     Rect bounds() const;
     Rect globalBounds() const;
 
@@ -157,20 +157,30 @@ private:
     /// The pointer's search asks this of every node it passes, which a cast would make dearer.
     virtual Sprite* asSprite() { return nullptr; }
 
-    std::string _name;
+    /// What few nodes have. It is kept apart, so that what every frame reads of every node lies close together.
+    struct Framing {
+        std::optional<DropShadow> shadow;
+        std::optional<Rect> clipRect;
+        std::optional<Rect> scrollRect;
+    };
+
+    const Framing& framing() const;
+    /// Made when first wanted.
+    Framing& framingToChange();
+
+    // What drawing and the pointer's search read first, as they pass each node every frame.
+    bool _visible = true;
+    bool _pointerEnabled = true;
+    bool _knowsItIsOnStage = false;
     Sprite* _parent = nullptr;
+    std::unique_ptr<Framing> _framing;
+    double _alpha = 1;
     Point _position;
     double _scaleX = 1;
     double _scaleY = 1;
     double _rotation = 0;
-    double _alpha = 1;
     ColorTransform _colorTransform;
-    std::optional<DropShadow> _shadow;
-    std::optional<Rect> _clipRect;
-    std::optional<Rect> _scrollRect;
-    bool _visible = true;
-    bool _pointerEnabled = true;
-    bool _knowsItIsOnStage = false;
+    std::string _name;
 };
 
 using NodePtr = std::shared_ptr<Node>;
