@@ -24,8 +24,16 @@ GlTexture& GlTextureCache::textureOf(const BitmapPtr& bitmap)
 {
     if (!bitmap)
         return _white;
-    if (const auto found = _textures.find(bitmap); found != _textures.end())
+    // Only the owners are compared, which needs no look at the bitmaps nor at the map's scattered nodes.
+    const auto isOf = [&bitmap](const Recent& recent) {
+        return !recent.bitmap.owner_before(bitmap) && !bitmap.owner_before(recent.bitmap);
+    };
+    if (const auto recent = std::find_if(_recent.begin(), _recent.end(), isOf); recent != _recent.end())
+        return *recent->texture;
+    if (const auto found = _textures.find(bitmap); found != _textures.end()) {
+        remember(bitmap, found->second);
         return found->second;
+    }
     // One whose pixels were released before this renderer saw them is drawn as a quad without a picture is.
     if (!bitmap->hasPixels())
         return _white;
@@ -38,7 +46,16 @@ GlTexture& GlTextureCache::textureOf(const BitmapPtr& bitmap)
         _textures.try_emplace(bitmap, _state, fitting->columns(), fitting->rows(), fitting->pixels().data())
             .first->second;
     _bytes += texture.bytes();
+    remember(bitmap, texture);
     return texture;
+}
+
+void GlTextureCache::remember(const BitmapPtr& bitmap, GlTexture& texture)
+{
+    if (_recent.size() < MOST_RECENT)
+        _recent.push_back({bitmap, &texture});
+    else
+        _recent[_nextForgotten++ % MOST_RECENT] = {bitmap, &texture};
 }
 
 void GlTextureCache::sweep()
@@ -47,6 +64,7 @@ void GlTextureCache::sweep()
     const std::uint64_t deaths = Bitmap::deaths();
     if (std::exchange(_deathsSwept, deaths) == deaths)
         return;
+    _recent.clear();
     std::erase_if(_textures, [this](const auto& entry) {
         const bool isDead = entry.first.expired();
         if (isDead)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace vt {
 
@@ -24,6 +25,16 @@ public:
     std::size_t bytes() const { return _bytes; }
 
 private:
+    /// A texture that a frame drew, to be found again without a search of the map.
+    struct Recent {
+        std::weak_ptr<Bitmap> bitmap;
+        GlTexture* texture = nullptr;
+    };
+    /// More than a frame draws.
+    static constexpr std::size_t MOST_RECENT = 32;
+
+    void remember(const BitmapPtr& bitmap, GlTexture& texture);
+
     std::map<std::weak_ptr<Bitmap>, GlTexture, std::owner_less<>> _textures;
     GlState& _state;
     GlTexture _white;
@@ -33,6 +44,9 @@ private:
     std::size_t _bytes = 0;
     /// Bitmap::deaths() at the last sweep.
     std::uint64_t _deathsSwept = 0;
+    /// Emptied whenever the map loses a texture.
+    std::vector<Recent> _recent;
+    std::size_t _nextForgotten = 0;
 };
 
 } // namespace vt
