@@ -6,7 +6,7 @@ import { readFileSync } from "node:fs";
 import { setTimeout as sleep } from "node:timers/promises";
 import { BUTTON_BLUE, GUEST, SKIP, eventually, findButton, look, openSite, reachState } from "../tests/browser/support.mjs";
 
-const RUNS = 5;
+const RUNS = 9;
 const FRAMES = 240;
 const SETTLING_FRAMES = 30;
 /** As the native benchmark walks her: one way, then the next. */
