@@ -115,20 +115,17 @@ bool Node::removeFromParent()
 
 void Node::setShadow(const std::optional<DropShadow>& shadow)
 {
-    if (shadow || _framing)
-        framingToChange().shadow = shadow;
+    setFraming(&Framing::shadow, shadow);
 }
 
 void Node::setClipRect(const std::optional<Rect>& rect)
 {
-    if (rect || _framing)
-        framingToChange().clipRect = rect;
+    setFraming(&Framing::clipRect, rect);
 }
 
 void Node::setScrollRect(const std::optional<Rect>& rect)
 {
-    if (rect || _framing)
-        framingToChange().scrollRect = rect;
+    setFraming(&Framing::scrollRect, rect);
 }
 
 const Node::Framing& Node::framing() const
@@ -137,11 +134,14 @@ const Node::Framing& Node::framing() const
     return _framing ? *_framing : none;
 }
 
-Node::Framing& Node::framingToChange()
+template <class Part>
+void Node::setFraming(std::optional<Part> Framing::*part, const std::optional<Part>& value)
 {
+    if (!_framing && !value)
+        return;
     if (!_framing)
         _framing = std::make_unique<Framing>();
-    return *_framing;
+    (*_framing).*part = value;
 }
 
 Matrix Node::transform() const
@@ -224,9 +224,7 @@ std::optional<Point> Node::exposedPoint(Point inParent) const
         return std::nullopt;
 
     const Point point = inverse->map(inParent);
-    if (!_framing)
-        return point;
-    const auto& [shadow, clipRect, scrollRect] = *_framing;
+    const auto& [shadow, clipRect, scrollRect] = framing();
     if ((clipRect && !clipRect->contains(point)) || (scrollRect && !scrollRect->contains(point)))
         return std::nullopt;
     return point;

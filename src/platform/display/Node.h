@@ -165,8 +165,9 @@ private:
     };
 
     const Framing& framing() const;
-    /// Made when first wanted.
-    Framing& framingToChange();
+    /// Makes the framing when a part is first set.
+    template <class Part>
+    void setFraming(std::optional<Part> Framing::*part, const std::optional<Part>& value);
 
     // What drawing and the pointer's search read first, as they pass each node every frame.
     bool _visible = true;
