@@ -29,12 +29,14 @@ class Page {
   social = new SocialBridge(this.#noteNews);
 
   #hasFailed = false;
+  #program = null;
 
   async start() {
     if (!hasWebGl2()) return this.fail("WebGL 2 is missing", NO_WEBGL);
     this.window.canvas.addEventListener("webglcontextlost", () => this.fail("the WebGL context was lost"));
 
     const [program] = await Promise.all([loadProgram(this), this.#loadSettings()]);
+    this.#program = program;
     program.callMain();
   }
 
@@ -61,13 +63,16 @@ class Page {
     // The canvas changes its size only where it is fitted, so it is read only then.
     let width = 0;
     let height = 0;
+    const program = this.#program;
     const frame = (now) => {
       if (isFitting) {
         this.window.fitCanvas();
         ({ width, height } = this.window.canvas);
         isFitting = false;
       }
-      run.refresh(now, width, height, this.#news);
+      // Through the program's plain export, which costs less than a call on the run's handle. Looked up each time:
+      // the first call puts the export itself in the place of the stand-in that finds it.
+      program._vostrandRefresh(now, width, height, this.#news);
       requestAnimationFrame(refresh);
     };
     // Made once: a closure made every frame would leave garbage for the collector every frame.
