@@ -77,7 +77,9 @@ void Runtime::update()
     ++_frameCount;
     const auto posted = std::exchange(_posted, {});
 
-    Stage::instance().processInput();
+    Stage& stage = Stage::instance();
+    stage.fetchDrawnNodes();
+    stage.processInput();
     _host.deliverCompletions();
     for (const auto& call : posted)
         call();

@@ -1,4 +1,5 @@
 #include "platform/display/Stage.h"
+#include "platform/render/DrawList.h"
 #include "platform/tween/TweenScope.h"
 #include "support/RuntimeTest.h"
 
@@ -54,6 +55,25 @@ TEST_F(DisplayTree, ANodeThatRemovesItselfOnArrivalLivesToTheEndOfTheTick)
     tick();
     EXPECT_TRUE(weak.expired());
     EXPECT_EQ(leaf->parent(), nullptr);
+}
+
+TEST_F(DisplayTree, TheNodesThatAFrameDrewAreReadAgainOnlyWhileNoneHasDied)
+{
+    // The sanitizer fails the test at a read from a node whose memory has been freed. A weak pointer would keep it.
+    Stage& stage = Stage::instance();
+    const auto branch = stage.addChild(make<Sprite>());
+    branch->addChild(make<Shape>());
+    stage.flatten();
+    stage.fetchDrawnNodes();
+
+    const std::size_t living = Node::liveCount();
+    branch->removeChildAt(0);
+    tick();
+    ASSERT_EQ(Node::liveCount(), living - 1);
+    stage.fetchDrawnNodes();
+    // A frame drawn since holds only the living.
+    stage.flatten();
+    stage.fetchDrawnNodes();
 }
 
 TEST_F(DisplayTree, AChildHasOnePlaceInOneParent)

@@ -15,6 +15,7 @@ namespace {
 constexpr double SAME_SCALE_TOLERANCE = 0.001;
 
 thread_local std::size_t liveNodes = 0;
+thread_local std::uint64_t nodeDeaths = 0;
 
 template <auto getter, auto setter>
 constexpr Property<Node> nodeProperty(std::string_view name)
@@ -45,11 +46,17 @@ Node::Node()
 Node::~Node()
 {
     --liveNodes;
+    ++nodeDeaths;
 }
 
 std::size_t Node::liveCount()
 {
     return liveNodes;
+}
+
+std::uint64_t Node::deaths()
+{
+    return nodeDeaths;
 }
 
 const Property<Node> Node::X = nodeProperty<&Node::x, &Node::setX>("x");
@@ -197,6 +204,7 @@ void Node::paint(const Painter& parentPainter) const
     if (!_visible || !(color.alpha > 0))
         return;
 
+    parentPainter.noteDrawing(*this);
     // Every node of the tree comes through here each frame, so the painter is copied once and changed in place.
     Painter painter = parentPainter;
     painter.transform(transform());

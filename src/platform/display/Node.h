@@ -5,6 +5,8 @@
 #include "platform/display/Color.h"
 #include "platform/tween/Property.h"
 
+#include <cstdint>
+
 namespace vt {
 
 class Painter;
@@ -50,6 +52,8 @@ public:
 
     /// How many nodes this thread has alive, in every tree and in none.
     static std::size_t liveCount();
+    /// How many nodes of this thread have died so far, so that whoever keeps their addresses knows when to drop them.
+    static std::uint64_t deaths();
 
     const std::string& name() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }

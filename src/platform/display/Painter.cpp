@@ -7,8 +7,9 @@
 
 namespace vt {
 
-Painter::Painter(DrawList& list, double density)
+Painter::Painter(DrawList& list, double density, std::vector<const Node*>* drawn)
     : _list(&list)
+    , _drawn(drawn)
     , _density(density)
     , _transform(Matrix::scaling(density, density))
     , _clip{0, 0, static_cast<double>(list.width), static_cast<double>(list.height)}

@@ -59,12 +59,33 @@ DrawList Stage::flatten() const
         return list;
 
     list.quads.reserve(_lastQuadCount);
-    const Painter painter(list, density());
+    _drawnNodes.clear();
+    const Painter painter(list, density(), &_drawnNodes);
     if (const auto root = underlay())
         root->paint(painter);
     paint(painter);
     _lastQuadCount = list.quads.size();
+    _deathsWhenDrawn = Node::deaths();
     return list;
+}
+
+void Stage::fetchDrawnNodes() const
+{
+    // One that has died since may lie in freed memory.
+    if (Node::deaths() != _deathsWhenDrawn)
+        return;
+
+    // A read from each line of the part that every node has, where what drawing and the pointer's search read lies.
+    constexpr std::size_t LINE = 64;
+    std::uint8_t fetched = 0;
+    for (const Node* node : _drawnNodes) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): a node's bytes, only read.
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(node);
+        for (std::size_t offset = 0; offset < sizeof(Node); offset += LINE)
+            fetched ^= bytes[offset];
+    }
+    // Kept, so that the reads are made.
+    [[maybe_unused]] const volatile std::uint8_t kept = fetched;
 }
 
 } // namespace vt

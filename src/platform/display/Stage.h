@@ -44,6 +44,11 @@ public:
     /// The underlay and the display layer as the window is to show them.
     DrawList flatten() const;
 
+    /// Reads the nodes that the last frame drew from a list of their own, before anything walks the trees. Nodes lie
+    /// scattered through memory, and little of them is still in the processor's caches a frame later. A walk has to
+    /// wait for each node before it can find the next, but reads from a list are fetched side by side.
+    void fetchDrawnNodes() const;
+
     Stage* stage() const override { return _self; }
 
 private:
@@ -54,6 +59,9 @@ private:
     bool _showsHand = false;
     /// How many quads the last frame had, so that the next has room for as many from the start.
     mutable std::size_t _lastQuadCount = 0;
+    /// The nodes that the last frame drew, and how many nodes had died by then: the list holds while none dies.
+    mutable std::vector<const Node*> _drawnNodes;
+    mutable std::uint64_t _deathsWhenDrawn = 0;
 };
 
 } // namespace vt
