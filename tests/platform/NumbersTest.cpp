@@ -1,5 +1,7 @@
 #include "platform/base/Numbers.h"
+#include "platform/base/Geometry.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -36,6 +38,33 @@ TEST(Numbers, TextIsTheShortestThatReadsBack)
     }
     for (const char* junk : {"", "12px", "nan", "0x10", "1e999", "1 2"})
         EXPECT_EQ(parseNumber(junk), std::nullopt) << junk;
+}
+
+TEST(Geometry, RectanglesOverlapExactlyWhereTheyShareArea)
+{
+    constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+    const Rect box{0, 0, 10, 10};
+    struct Case {
+        Rect other;
+        bool overlaps;
+    };
+    for (const Case& c : {Case{{5, 5, 10, 10}, true},
+                          {{2, 2, 1, 1}, true},
+                          {{-5, -5, 30, 30}, true},
+                          {{10, 0, 5, 10}, false}, // touching on the right
+                          {{0, -3, 10, 3}, false}, // touching at the top
+                          {{5, 5, 0, 3}, false},   // no width, inside
+                          {{5, 5, 3, -1}, false},  // a negative height
+                          {{NOT_A_NUMBER, 0, 5, 5}, false},
+                          {{20, 20, 1, 1}, false}}) {
+        SCOPED_TRACE(testing::Message() << c.other.x << "," << c.other.y << " " << c.other.width << "x"
+                                        << c.other.height);
+        EXPECT_EQ(box.overlaps(c.other), c.overlaps);
+        EXPECT_EQ(c.other.overlaps(box), c.overlaps);
+        if (!std::isnan(c.other.x)) {
+            EXPECT_EQ(box.overlaps(c.other), !box.intersected(c.other).isEmpty());
+        }
+    }
 }
 
 } // namespace vt::test

@@ -41,6 +41,13 @@ struct Rect {
     /// The box around both; an empty rectangle adds nothing.
     Rect united(const Rect& other) const;
     Rect intersected(const Rect& other) const;
+    /// Whether the two share any area, as a non-empty intersection does, without making it. A rectangle with a
+    /// coordinate that is not a number overlaps nothing.
+    bool overlaps(const Rect& other) const
+    {
+        return x < right() && other.x < other.right() && x < other.right() && other.x < right() && y < bottom()
+               && other.y < other.bottom() && y < other.bottom() && other.y < bottom();
+    }
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

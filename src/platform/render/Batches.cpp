@@ -27,7 +27,7 @@ Batch::State stateOf(const Quad& quad, const Rect& visibleArea, const Rect& targ
 std::optional<int> placeFor(const Batch::Pictures& pictures, bool holdsOnlyOne, const Batch::Picture& picture)
 {
     const auto same = std::find_if(pictures.begin(), pictures.end(),
-                                   [&picture](const Batch::Picture& each) { return each.bitmap == picture.bitmap; });
+                                   [&picture](const Batch::Picture& each) { return each.isOf(picture.bitmap->get()); });
     if (same != pictures.end())
         return *same == picture ? std::optional(static_cast<int>(same - pictures.begin())) : std::nullopt;
     if (pictures.size() >= (holdsOnlyOne ? 1U : Batch::MOST_PICTURES))
@@ -45,7 +45,6 @@ int placeIn(Batch& batch, const Batch::Picture& picture, int place)
 void add(std::vector<Batch>& batches, const Batch::State& state, const Batch::Picture& picture, const Quad& quad,
          const Rect& area)
 {
-    const auto overlaps = [&area](const Batch::Item& item) { return !area.intersected(item.area).isEmpty(); };
     auto joined = batches.rend();
     std::optional<int> place;
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
@@ -53,7 +52,7 @@ void add(std::vector<Batch>& batches, const Batch::State& state, const Batch::Pi
             joined = batch;
             break;
         }
-        if (std::any_of(batch->items.begin(), batch->items.end(), overlaps))
+        if (batch->overlaps(area))
             break;
     }
     if (joined == batches.rend()) {
@@ -62,14 +61,14 @@ void add(std::vector<Batch>& batches, const Batch::State& state, const Batch::Pi
         place = 0;
     }
     joined->items.push_back({&quad, placeIn(*joined, picture, *place), area});
+    joined->bounds = joined->bounds.united(area);
 }
 
 bool overlap(const Batch& one, const Batch& other)
 {
-    return std::any_of(one.items.begin(), one.items.end(), [&other](const Batch::Item& item) {
-        return std::any_of(other.items.begin(), other.items.end(),
-                           [&item](const Batch::Item& each) { return !item.area.intersected(each.area).isEmpty(); });
-    });
+    return one.bounds.overlaps(other.bounds)
+           && std::any_of(one.items.begin(), one.items.end(),
+                          [&other](const Batch::Item& item) { return other.overlaps(item.area); });
 }
 
 /// Where the later batch would hold each of the earlier one's pictures; none if it cannot take them all.
@@ -106,6 +105,7 @@ void mergeForward(std::vector<Batch>& batches)
                     item.picture = places->at(item.picture);
                 // Its quads came first, and go first still.
                 next.items.insert(next.items.begin(), batch.items.begin(), batch.items.end());
+                next.bounds = next.bounds.united(batch.bounds);
                 batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(index));
                 --index;
                 break;
@@ -118,22 +118,26 @@ void mergeForward(std::vector<Batch>& batches)
 
 } // namespace
 
+bool Batch::overlaps(const Rect& area) const
+{
+    return area.overlaps(bounds)
+           && std::any_of(items.begin(), items.end(), [&area](const Item& item) { return area.overlaps(item.area); });
+}
+
 bool hasSoftEdges(const Quad& quad)
 {
     return quad.cornerRadius > 0 || quad.transform.b != 0 || quad.transform.c != 0;
 }
 
-std::vector<Batch> batchesOf(const DrawList& list)
+void batchesOf(const DrawList& list, std::vector<Batch>& batches)
 {
     const Rect target{0, 0, static_cast<double>(list.width), static_cast<double>(list.height)};
-    std::vector<Batch> batches;
-    batches.reserve(list.quads.size());
+    batches.clear();
     for (const Quad& quad : list.quads) {
         const Rect area = quad.transform.map(quad.rect).inflated(hasSoftEdges(quad) ? 1 : 0).intersected(target);
-        add(batches, stateOf(quad, area, target), {quad.bitmap, quad.repeats, quad.isSmooth}, quad, area);
+        add(batches, stateOf(quad, area, target), {&quad.bitmap, quad.repeats, quad.isSmooth}, quad, area);
     }
     mergeForward(batches);
-    return batches;
 }
 
 } // namespace vt

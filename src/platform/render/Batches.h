@@ -29,11 +29,17 @@ struct Batch {
 
     /// A bitmap as a quad samples it. A texture samples one way at a time, so a batch holds a bitmap only once.
     struct Picture {
-        BitmapPtr bitmap;
+        /// The bitmap of a quad of the list, which holds it while the batch lives. Batches are made anew every
+        /// frame, and a plain pointer costs nothing to copy.
+        const BitmapPtr* bitmap = nullptr;
         bool repeats = false;
         bool isSmooth = true;
 
-        friend bool operator==(const Picture&, const Picture&) = default;
+        bool isOf(const Bitmap* other) const { return bitmap->get() == other; }
+        friend bool operator==(const Picture& one, const Picture& other)
+        {
+            return one.isOf(other.bitmap->get()) && one.repeats == other.repeats && one.isSmooth == other.isSmooth;
+        }
     };
 
     struct Item {
@@ -66,6 +72,11 @@ struct Batch {
     std::array<int, MOST_PICTURES> units{};
     /// In the order in which they are drawn.
     std::vector<Item> items;
+    /// The box around the items' areas: what lies outside it overlaps none of them.
+    Rect bounds;
+
+    /// Whether any of the items overlaps the area.
+    bool overlaps(const Rect& area) const;
 };
 
 /// Whether the quad's outline crosses pixels, so that it has to be smoothed.
@@ -73,7 +84,8 @@ bool hasSoftEdges(const Quad& quad);
 
 /// Groups the list into few batches that give the same picture. Within a batch the quads are drawn in their order,
 /// so a quad joins the last batch of its state while that has room for its picture. It joins an earlier one only if it
-/// overlaps nothing that is drawn in between.
-std::vector<Batch> batchesOf(const DrawList& list);
+/// overlaps nothing that is drawn in between. They take the place of what `batches` held, which is kept from frame to
+/// frame so that its memory is not made anew each time.
+void batchesOf(const DrawList& list, std::vector<Batch>& batches);
 
 } // namespace vt

@@ -31,6 +31,9 @@ struct GlRenderer::Resources {
     GLuint indexBuffer = 0;
     std::size_t indexedQuads = 0;
     GLuint vertexArray = 0;
+    /// The last frame's batches and the corners of their quads, kept with their memory from frame to frame.
+    std::vector<Batch> batches;
+    std::vector<QuadVertex> vertices;
 };
 
 GlRenderer::GlRenderer()
@@ -141,9 +144,11 @@ int GlRenderer::draw(const DrawList& list, const Target& target)
     if (list.quads.empty())
         return 0;
 
-    std::vector<Batch> batches = batchesOf(list);
+    std::vector<Batch>& batches = _resources->batches;
+    batchesOf(list, batches);
     const std::vector<Textures> textures = chooseUnits(batches);
-    const std::vector<QuadVertex> vertices = verticesOf(batches, list);
+    std::vector<QuadVertex>& vertices = _resources->vertices;
+    verticesOf(batches, list, vertices);
     GlState& state = _resources->state;
     state.setViewport(target);
     state.bindVertexArray(_resources->vertexArray);
@@ -172,7 +177,10 @@ int GlRenderer::draw(const DrawList& list, const Target& target)
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, offset);
         first += count;
     }
-    return static_cast<int>(batches.size());
+    const int drawCalls = static_cast<int>(batches.size());
+    // Only the memory stays: the batches hold the frame's bitmaps, which must be free to go.
+    batches.clear();
+    return drawCalls;
 }
 
 std::vector<GlRenderer::Textures> GlRenderer::chooseUnits(std::vector<Batch>& batches)
@@ -182,7 +190,7 @@ std::vector<GlRenderer::Textures> GlRenderer::chooseUnits(std::vector<Batch>& ba
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const auto& pictures = batches[index].pictures;
         for (std::size_t place = 0; place < pictures.size(); ++place)
-            textures[index].at(place) = &_resources->textures.textureOf(pictures[place].bitmap);
+            textures[index].at(place) = &_resources->textures.textureOf(*pictures[place].bitmap);
     }
 
     const auto holds = [&](std::size_t index, unsigned name) {

@@ -1,6 +1,7 @@
 #include "platform/render/QuadVertex.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vt {
 
@@ -14,10 +15,13 @@ std::array<float, 4> attribute(double x, double y, double z, double w)
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(w)};
 }
 
-void appendQuad(std::vector<QuadVertex>& vertices, const Quad& quad, int picture, const Matrix& toClipSpace)
+/// Writes the quad's four corners from `out` on. Every corner is the first one plus a share of each side, so the maps
+/// are worked out once for the quad rather than once for each corner.
+QuadVertex* appendQuad(QuadVertex* out, const Quad& quad, int picture, const Matrix& toClipSpace)
 {
     const Matrix& transform = quad.transform;
-    const Point scale{Point{transform.a, transform.b}.length(), Point{transform.c, transform.d}.length()};
+    const Point scale{std::sqrt(transform.a * transform.a + transform.b * transform.b),
+                      std::sqrt(transform.c * transform.c + transform.d * transform.d)};
     const double leastScale = std::min(scale.x, scale.y);
 
     // A soft edge fades out in a rim of one pixel round the box; a hard one is told of a box that it never reaches.
@@ -32,29 +36,41 @@ void appendQuad(std::vector<QuadVertex>& vertices, const Quad& quad, int picture
     const std::array<std::uint8_t, 2> marks{static_cast<std::uint8_t>(quad.isSilhouette ? 1 : 0),
                                             static_cast<std::uint8_t>(picture)};
 
+    const Matrix toPlace = transform.then(toClipSpace);
+    const Matrix& toTexel = quad.mapping;
+    const Point origin = drawn.topLeft();
+    const Point place = toPlace.map(origin);
+    const Point texel = toTexel.map(origin);
+    const Point fromCentre = origin - quad.rect.centre();
     for (const Point corner : QUAD_CORNERS) {
-        const Point point{drawn.x + corner.x * drawn.width, drawn.y + corner.y * drawn.height};
-        const Point place = toClipSpace.map(transform.map(point));
-        const Point texel = quad.mapping.map(point);
-        const Point fromCentre = point - quad.rect.centre();
-        vertices.push_back({attribute(place.x, place.y, texel.x, texel.y),
-                            attribute(fromCentre.x * scale.x, fromCentre.y * scale.y, half.x, half.y), radius, color,
-                            marks});
+        // How far the corner lies from the first one, along the box's sides.
+        const double across = corner.x * drawn.width;
+        const double down = corner.y * drawn.height;
+        const Point cornerPlace{place.x + toPlace.a * across + toPlace.c * down,
+                                place.y + toPlace.b * across + toPlace.d * down};
+        const Point cornerTexel{texel.x + toTexel.a * across + toTexel.c * down,
+                                texel.y + toTexel.b * across + toTexel.d * down};
+        *out++ = {attribute(cornerPlace.x, cornerPlace.y, cornerTexel.x, cornerTexel.y),
+                  attribute((fromCentre.x + across) * scale.x, (fromCentre.y + down) * scale.y, half.x, half.y), radius,
+                  color, marks};
     }
+    return out;
 }
 
 } // namespace
 
-std::vector<QuadVertex> verticesOf(const std::vector<Batch>& batches, const DrawList& list)
+void verticesOf(const std::vector<Batch>& batches, const DrawList& list, std::vector<QuadVertex>& vertices)
 {
     const Matrix toClipSpace{2.0 / list.width, 0, 0, -2.0 / list.height, -1, 1};
-    std::vector<QuadVertex> vertices;
-    vertices.reserve(list.quads.size() * QuadVertex::PER_QUAD);
+    std::size_t quads = 0;
+    for (const Batch& batch : batches)
+        quads += batch.items.size();
+    vertices.resize(quads * QuadVertex::PER_QUAD);
+    QuadVertex* out = vertices.data();
     for (const Batch& batch : batches) {
         for (const Batch::Item& item : batch.items)
-            appendQuad(vertices, *item.quad, item.picture, toClipSpace);
+            out = appendQuad(out, *item.quad, item.picture, toClipSpace);
     }
-    return vertices;
 }
 
 std::vector<std::uint32_t> triangleCorners(std::size_t quads)

@@ -26,8 +26,9 @@ struct QuadVertex {
     std::array<std::uint8_t, 2> marks;
 };
 
-/// The corners of each quad of the batches, in their order.
-std::vector<QuadVertex> verticesOf(const std::vector<Batch>& batches, const DrawList& list);
+/// The corners of each quad of the batches, in their order, in place of what `vertices` held. The vector is kept from
+/// frame to frame, so that its memory is not made anew each time.
+void verticesOf(const std::vector<Batch>& batches, const DrawList& list, std::vector<QuadVertex>& vertices);
 
 /// The indices of the corners that make the two triangles of each of so many quads.
 std::vector<std::uint32_t> triangleCorners(std::size_t quads);
