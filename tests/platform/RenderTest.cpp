@@ -172,10 +172,10 @@ TEST_F(Rendering, PicturesStayBoundFromFrameToFrame)
 TEST_F(Rendering, AFrameOfMorePicturesThanUnitsBindsAgainOnlyWhatTheUnitsCouldNotKeep)
 {
     // Each over the one before, so that the batches keep their order.
-    for (int i = 0; i < GlState::UNITS + 4; ++i) {
-        const auto shade = static_cast<std::uint8_t>(40 + 10 * i);
-        addImage(Bitmap::filled(10, 10, Pixel{shade, 0, 0, 128}), {5.0 * i, 0});
-    }
+    constexpr int IMAGES = GlState::UNITS + 4;
+    const auto shade = [](int image) { return static_cast<std::uint8_t>(40 + 200 * image / (IMAGES - 1)); };
+    for (int i = 0; i < IMAGES; ++i)
+        addImage(Bitmap::filled(10, 10, Pixel{shade(i), 0, 0, 128}), {5.0 * i, 0});
     drawFrame();
 
     glCalls().clear();
@@ -183,8 +183,9 @@ TEST_F(Rendering, AFrameOfMorePicturesThanUnitsBindsAgainOnlyWhatTheUnitsCouldNo
     EXPECT_EQ(renderer().statistics().drawCalls, (GlState::UNITS + 4) / Batch::MOST_PICTURES);
     // Four more pictures than units: four have to be bound again, and no more are.
     EXPECT_EQ(glCalls()["glBindTexture"], 4);
-    EXPECT_TRUE(shows(*frame, 2, 5, 0x280000));
-    EXPECT_TRUE(shows(*frame, 100, 5, 0xE60000));
+    // Where only the first image lies, and only the last.
+    EXPECT_TRUE(shows(*frame, 2, 5, Color{shade(0)} << 16));
+    EXPECT_TRUE(shows(*frame, 5 * (IMAGES - 1) + 7, 5, Color{shade(IMAGES - 1)} << 16));
 }
 
 TEST_F(Rendering, AFrameSetsOnlyTheStateThatDiffersFromTheBatchBefore)

@@ -60,12 +60,15 @@ Painter Painter::shadowed(const DropShadow& shadow) const
 void Painter::draw(const Graphics::Box& box) const
 {
     const Fill& fill = box.fill;
-    ColorTransform color = _silhouette.value_or(_color * ColorTransform::tint(fill.color));
+    // Most fills are white, which tints nothing.
+    constexpr Color WHITE = 0xFFFFFF;
+    ColorTransform color =
+        _silhouette.value_or(fill.color == WHITE ? _color : _color * ColorTransform::tint(fill.color));
     color.alpha = _color.alpha * fill.alpha;
 
     const Rect area = _transform.map(box.rect);
     const bool isFinite = std::isfinite(area.right() + area.bottom());
-    if (!(color.alpha > 0) || !isFinite || area.intersected(_clip).isEmpty())
+    if (!(color.alpha > 0) || !isFinite || !area.overlaps(_clip))
         return;
 
     std::optional<Matrix> mapping;

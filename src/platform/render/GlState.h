@@ -20,9 +20,10 @@ struct GlBox {
 /// here.
 class GlState {
 public:
-    /// The texture units that the renderer draws from: as many as every OpenGL ES 3.0 fragment shader may read, so that
-    /// the pictures of a frame can stay bound for the next.
-    static constexpr int UNITS = 16;
+    /// The texture units that the renderer draws from, so that the pictures of a frame can stay bound for the next: as
+    /// many as every OpenGL ES 3.0 context has. A program reads only a few of them at a time, and may be pointed at
+    /// any of them.
+    static constexpr int UNITS = 32;
 
     void useProgram(unsigned name);
     /// Binds the texture to the unit, making that unit the active one if it has to.

@@ -6,22 +6,25 @@
 
 namespace vt {
 
+// A timeline works out its lap from all that it holds, each time it is asked; hence it is asked once here.
 double Animation::totalDuration() const
 {
-    const double period = lapDuration() + timing.repeatDelay;
+    const double duration = lapDuration();
+    const double period = duration + timing.repeatDelay;
     if (timing.repeats < 0 && period > 0)
         return std::numeric_limits<double>::infinity();
-    return lapDuration() + std::max(timing.repeats, 0) * period;
+    return duration + std::max(timing.repeats, 0) * period;
 }
 
 Animation::LapTime Animation::lapTime(double time) const
 {
-    const double period = lapDuration() + timing.repeatDelay;
+    const double duration = lapDuration();
+    const double period = duration + timing.repeatDelay;
     double lap = period > 0 ? std::floor(time / period) : 0;
     if (timing.repeats >= 0)
         lap = std::min<double>(lap, timing.repeats);
     const double within = time - lap * period;
-    return {lap, within >= lapDuration() - TIME_TOLERANCE ? lapDuration() : std::max(within, 0.0)};
+    return {lap, within >= duration - TIME_TOLERANCE ? duration : std::max(within, 0.0)};
 }
 
 void Animation::playTo(double time)
