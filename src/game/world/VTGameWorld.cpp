@@ -22,6 +22,9 @@ constexpr int TUTORIAL_LEVEL_ID = 0;
 void VTGameWorld::initialize()
 {
     VTGameUI::initialize();
+    // Nothing in a stage listens to the pointer, so the pointer's search, which runs every frame, takes the world as
+    // one target rather than looking through each of its props.
+    setPointerChildren(false);
     GameAssets::instance().initialize(isRetina(), guarded([this] { finishSetUp(); }));
 }
 
