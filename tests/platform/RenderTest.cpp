@@ -180,7 +180,7 @@ TEST_F(Rendering, AFrameOfMorePicturesThanUnitsBindsAgainOnlyWhatTheUnitsCouldNo
 
     glCalls().clear();
     const BitmapPtr frame = drawFrame();
-    EXPECT_EQ(renderer().statistics().drawCalls, (GlState::UNITS + 4) / Batch::MOST_PICTURES);
+    EXPECT_EQ(renderer().statistics().drawCalls, IMAGES / Batch::MOST_PICTURES);
     // Four more pictures than units: four have to be bound again, and no more are.
     EXPECT_EQ(glCalls()["glBindTexture"], 4);
     // Where only the first image lies, and only the last.
