@@ -205,7 +205,10 @@ TEST_F(Rendering, AFrameSetsOnlyTheStateThatDiffersFromTheBatchBefore)
     const BitmapPtr frame = drawFrame();
     EXPECT_EQ(renderer().statistics().drawCalls, 5);
     const std::map<std::string, int> wanted{
-        {"glDrawElements", 5},
+        {"glDrawArrays", 5},
+        // Each program takes the quads that it draws once: the opaque pages' program all four of them.
+        {"glUniform4fv", 2},
+        {"glBufferSubData", 0},
         // The pictures stayed bound from the frame before, and the opaque pages' program reads from each in turn.
         {"glBindTexture", 0},
         {"glActiveTexture", 0},
@@ -229,6 +232,25 @@ TEST_F(Rendering, AFrameSetsOnlyTheStateThatDiffersFromTheBatchBefore)
     EXPECT_TRUE(shows(*frame, 17, 5, RED));
     EXPECT_TRUE(shows(*frame, 22, 2, GREEN));
     EXPECT_TRUE(shows(*frame, 22, 7, RED));
+}
+
+TEST_F(Rendering, ABatchOfMoreQuadsThanAProgramHoldsIsDrawnWhole)
+{
+    // One batch of dots, in more draw calls than one: a program holds a few hundred quads at most.
+    constexpr int DOTS = 700;
+    constexpr int ROW = 100;
+    const BitmapPtr dot = Bitmap::filled(1, 1, Pixel::of(RED));
+    for (int index = 0; index < DOTS; ++index)
+        addImage(dot, {2.0 * (index % ROW), 2.0 * (index / ROW)});
+
+    const BitmapPtr frame = drawFrame();
+    EXPECT_GE(renderer().statistics().drawCalls, 3);
+    int missing = 0;
+    for (int index = 0; index < DOTS; ++index)
+        missing += shows(*frame, 2 * (index % ROW), 2 * (index / ROW), RED) ? 0 : 1;
+    EXPECT_EQ(missing, 0);
+    EXPECT_TRUE(shows(*frame, 1, 1, 0x000000));
+    EXPECT_TRUE(shows(*frame, 2 * ROW, 0, 0x000000));
 }
 
 TEST_F(Rendering, ABitmapIsUploadedOnceWhenItComesIntoViewAndFreedWhenItDies)

@@ -101,9 +101,14 @@ void glDrawArrays(GLenum mode, GLint first, GLsizei count)
     counted<void (*)(GLenum, GLint, GLsizei)>("glDrawArrays")(mode, first, count);
 }
 
-void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
+void glUniform4fv(GLint location, GLsizei count, const GLfloat* values)
 {
-    counted<void (*)(GLenum, GLsizei, GLenum, const void*)>("glDrawElements")(mode, count, type, indices);
+    counted<void (*)(GLint, GLsizei, const GLfloat*)>("glUniform4fv")(location, count, values);
+}
+
+void glBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const void* data)
+{
+    counted<void (*)(GLenum, GLintptr, GLsizeiptr, const void*)>("glBufferSubData")(target, offset, size, data);
 }
 // NOLINTEND(readability-identifier-naming)
 }

@@ -1,6 +1,7 @@
 #include "platform/render/GlProgram.h"
 
 #include "platform/render/GlState.h"
+#include "platform/render/QuadData.h"
 
 #include <GLES3/gl3.h>
 
@@ -15,25 +16,31 @@ namespace vt {
 
 namespace {
 
-constexpr const char* QUAD_VERTEX_SHADER = R"(#version 300 es
-layout(location = 0) in vec4 inPlace;
-layout(location = 1) in vec4 inColor;
-layout(location = 2) in vec4 inBox;
-layout(location = 3) in float inRadius;
-layout(location = 4) in vec2 inMarks;
+/// Draws the quads whose data the program holds, six corners a quad: the corner's number picks the quad, and the
+/// attribute says which of its four corners it is.
+std::string quadVertexShader(int quads)
+{
+    return "#version 300 es\nuniform vec4 quads[" + std::to_string(quads * QuadData::VECTORS) + "];\n" + R"(
+layout(location = 0) in float inCorner;
 out vec2 texel;
 out vec4 color;
 out vec4 box;
 out vec2 style;
 flat out int place;
 void main() {
-    gl_Position = vec4(inPlace.xy, 0.0, 1.0);
-    texel = inPlace.zw;
-    color = inColor;
-    box = inBox;
-    style = vec2(inRadius, inMarks.x);
-    place = int(inMarks.y);
+    int first = (gl_VertexID / 6) * 6;
+    vec2 corner = vec2(mod(inCorner, 2.0), floor(inCorner / 2.0));
+    vec4 at = quads[first] + quads[first + 1] * corner.x + quads[first + 2] * corner.y;
+    gl_Position = vec4(at.xy, 0.0, 1.0);
+    texel = at.zw;
+    vec4 extent = quads[first + 3];
+    box = vec4((2.0 * corner - 1.0) * extent.xy, extent.zw);
+    color = quads[first + 4];
+    vec4 marks = quads[first + 5];
+    style = marks.xy;
+    place = int(marks.z);
 })";
+}
 
 constexpr const char* FRAGMENT_SHADER_START = R"(#version 300 es
 precision highp float;
@@ -92,11 +99,12 @@ void attachShader(GLuint program, GLenum kind, const std::string& text)
 
 } // namespace
 
-GlProgram::GlProgram(GlState& state, Kind kind, int pictures)
+GlProgram::GlProgram(GlState& state, Kind kind, int pictures, int quads)
     : _name(glCreateProgram())
+    , _quadCapacity(quads)
     , _units(pictures)
 {
-    attachShader(_name, GL_VERTEX_SHADER, QUAD_VERTEX_SHADER);
+    attachShader(_name, GL_VERTEX_SHADER, quadVertexShader(quads));
     attachShader(_name, GL_FRAGMENT_SHADER,
                  FRAGMENT_SHADER_START + picturesByPlace(pictures)
                      + (kind == Kind::Plain ? PLAIN_FRAGMENT_SHADER : SHAPED_FRAGMENT_SHADER));
@@ -115,6 +123,7 @@ GlProgram::GlProgram(GlState& state, Kind kind, int pictures)
     state.useProgram(_name);
     _picturesLocation = glGetUniformLocation(_name, "pictures");
     glUniform1iv(_picturesLocation, pictures, _units.data());
+    _quadsLocation = glGetUniformLocation(_name, "quads");
 }
 
 GlProgram::~GlProgram()
@@ -129,6 +138,11 @@ void GlProgram::readFrom(std::span<const int> units)
         return;
     std::copy_n(units.begin(), count, _units.begin());
     glUniform1iv(_picturesLocation, static_cast<GLsizei>(count), _units.data());
+}
+
+void GlProgram::hold(std::span<const QuadData> quads)
+{
+    glUniform4fv(_quadsLocation, static_cast<GLsizei>(quads.size() * QuadData::VECTORS), quads.front().origin.data());
 }
 
 } // namespace vt

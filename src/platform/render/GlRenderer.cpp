@@ -3,7 +3,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlTextureCache.h"
-#include "platform/render/QuadVertex.h"
+#include "platform/render/QuadData.h"
 
 #include <GLES3/gl3.h>
 
@@ -17,61 +17,73 @@ namespace vt {
 
 static_assert(Batch::MOST_PICTURES <= GlState::UNITS);
 
+namespace {
+
+/// The most quads that a program holds at a time. More would let a busy frame fill its programs fewer times, with a
+/// longer array for the driver to keep. An OpenGL ES 3.0 context need offer a vertex shader only 256 vectors, which
+/// hold 41 quads.
+constexpr int MOST_QUADS = 256;
+
+int quadCapacity()
+{
+    GLint vectors = 0;
+    glGetIntegerv(GL_MAX_VERTEX_UNIFORM_VECTORS, &vectors);
+    // A driver may keep a few for itself.
+    constexpr int KEPT = 8;
+    return std::clamp((vectors - KEPT) / QuadData::VECTORS, 1, MOST_QUADS);
+}
+
+/// Which of its four corners each corner that a quad's two triangles are drawn from is, for so many quads.
+std::vector<std::uint8_t> cornersOf(int quads)
+{
+    constexpr std::array<std::uint8_t, QuadData::CORNERS_DRAWN> TRIANGLES{0, 1, 2, 2, 1, 3};
+    std::vector<std::uint8_t> corners;
+    corners.reserve(static_cast<std::size_t>(quads) * TRIANGLES.size());
+    for (int quad = 0; quad < quads; ++quad)
+        corners.insert(corners.end(), TRIANGLES.begin(), TRIANGLES.end());
+    return corners;
+}
+
+} // namespace
+
 struct GlRenderer::Resources {
     /// First, since the textures tell it when they go.
     GlState state;
-    GlProgram plain{state, GlProgram::Kind::Plain, 1};
-    GlProgram shaped{state, GlProgram::Kind::Shaped, 1};
-    GlProgram shapedMany{state, GlProgram::Kind::Shaped, Batch::MOST_PICTURES};
+    int quads = quadCapacity();
+    GlProgram plain{state, GlProgram::Kind::Plain, 1, quads};
+    GlProgram shaped{state, GlProgram::Kind::Shaped, 1, quads};
+    GlProgram shapedMany{state, GlProgram::Kind::Shaped, Batch::MOST_PICTURES, quads};
     GlTextureCache textures{state};
-    GLuint vertexBuffer = 0;
-    /// What the vertex buffer can hold, in bytes.
-    std::size_t vertexCapacity = 0;
-    /// The triangles of the quads, the same every frame.
-    GLuint indexBuffer = 0;
-    std::size_t indexedQuads = 0;
+    /// The corners' numbers within their quads, the same every frame.
+    GLuint cornerBuffer = 0;
     GLuint vertexArray = 0;
-    /// The last frame's batches and the corners of their quads, kept with their memory from frame to frame.
+
+    /// The last frame's batches and their quads' data, kept with their memory from frame to frame.
     std::vector<Batch> batches;
-    std::vector<QuadVertex> vertices;
+    std::vector<QuadData> quadData;
+    std::vector<Load> loads;
+    std::vector<Piece> pieces;
 };
 
 GlRenderer::GlRenderer()
     : _resources(std::make_unique<Resources>())
 {
-    glGenBuffers(1, &_resources->vertexBuffer);
-    glGenBuffers(1, &_resources->indexBuffer);
-    glGenVertexArrays(1, &_resources->vertexArray);
-    _resources->state.bindVertexArray(_resources->vertexArray);
-    // The vertex array keeps it.
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _resources->indexBuffer);
-    _resources->state.bindArrayBuffer(_resources->vertexBuffer);
-    // In the order of the shaders' locations.
-    const struct {
-        GLint size;
-        GLenum type;
-        std::size_t offset;
-    } attributes[] = {
-        {4, GL_FLOAT, offsetof(QuadVertex, place)},         // inPlace
-        {4, GL_FLOAT, offsetof(QuadVertex, color)},         // inColor
-        {4, GL_FLOAT, offsetof(QuadVertex, box)},           // inBox
-        {1, GL_FLOAT, offsetof(QuadVertex, radius)},        // inRadius
-        {2, GL_UNSIGNED_BYTE, offsetof(QuadVertex, marks)}, // inMarks
-    };
-    GLuint location = 0;
-    for (const auto& attribute : attributes) {
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset as a pointer.
-        const auto* offset = reinterpret_cast<const void*>(attribute.offset);
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, attribute.size, attribute.type, GL_FALSE, sizeof(QuadVertex), offset);
-    }
+    Resources& resources = *_resources;
+    glGenBuffers(1, &resources.cornerBuffer);
+    glGenVertexArrays(1, &resources.vertexArray);
+    resources.state.bindVertexArray(resources.vertexArray);
+    resources.state.bindArrayBuffer(resources.cornerBuffer);
+    const std::vector<std::uint8_t> corners = cornersOf(resources.quads);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size()), corners.data(), GL_STATIC_DRAW);
+    // The vertex array keeps it, as the shaders' inCorner.
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
 }
 
 GlRenderer::~GlRenderer()
 {
     glDeleteVertexArrays(1, &_resources->vertexArray);
-    glDeleteBuffers(1, &_resources->indexBuffer);
-    glDeleteBuffers(1, &_resources->vertexBuffer);
+    glDeleteBuffers(1, &_resources->cornerBuffer);
 }
 
 void GlRenderer::drawFrame(const DrawList& list, const Rect& viewport)
@@ -139,6 +151,50 @@ void GlRenderer::clearToBlack(float alpha)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+GlRenderer::ProgramIndex GlRenderer::programOf(const Batch::State& state)
+{
+    return state.isOpaque ? PLAIN : state.isLarge ? SHAPED : SHAPED_MANY;
+}
+
+GlProgram& GlRenderer::program(ProgramIndex index)
+{
+    GlProgram* const programs[]{&_resources->plain, &_resources->shaped, &_resources->shapedMany};
+    return *programs[index];
+}
+
+void GlRenderer::planLoads(const std::vector<Batch>& batches)
+{
+    // A program's load takes the batches after it that the same program draws, as long as they fit, so a frame that
+    // is not busy fills each program once. A batch that does not fit goes on in the next load.
+    std::vector<Load>& loads = _resources->loads;
+    std::vector<Piece>& pieces = _resources->pieces;
+    loads.clear();
+    pieces.clear();
+    const auto capacity = static_cast<std::size_t>(_resources->quads);
+    std::array<std::optional<std::size_t>, PROGRAMS> openLoads;
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const ProgramIndex drawnBy = programOf(batches[index].state);
+        std::optional<std::size_t>& open = openLoads.at(drawnBy);
+        const std::size_t items = batches[index].items.size();
+        for (std::size_t item = 0; item < items;) {
+            if (!open || loads[*open].count == capacity) {
+                open = loads.size();
+                loads.push_back({drawnBy});
+            }
+            Load& load = loads[*open];
+            const std::size_t count = std::min(items - item, capacity - load.count);
+            pieces.push_back({index, *open, item, load.count, count});
+            load.count += count;
+            item += count;
+        }
+    }
+    std::size_t first = 0;
+    for (Load& load : loads) {
+        load.first = first;
+        first += load.count;
+    }
+}
+
 int GlRenderer::draw(const DrawList& list, const Target& target)
 {
     if (list.quads.empty())
@@ -147,37 +203,36 @@ int GlRenderer::draw(const DrawList& list, const Target& target)
     std::vector<Batch>& batches = _resources->batches;
     batchesOf(list, batches);
     const std::vector<Textures> textures = chooseUnits(batches);
-    std::vector<QuadVertex>& vertices = _resources->vertices;
-    verticesOf(batches, list, vertices);
+    planLoads(batches);
+    const std::vector<Load>& loads = _resources->loads;
+    const std::vector<Piece>& pieces = _resources->pieces;
+    std::vector<QuadData>& quadData = _resources->quadData;
+    quadData.resize(loads.back().first + loads.back().count);
+    for (const Piece& piece : pieces) {
+        const auto items = std::span(batches[piece.batch].items).subspan(piece.firstItem, piece.count);
+        quadDataOf(items, list.width, list.height, &quadData[loads[piece.load].first + piece.place]);
+    }
+
     GlState& state = _resources->state;
     state.setViewport(target);
     state.bindVertexArray(_resources->vertexArray);
-    state.bindArrayBuffer(_resources->vertexBuffer);
-    // Filling the buffer that is there costs the browser less than making a new one each frame.
-    const std::size_t bytes = vertices.size() * sizeof(QuadVertex);
-    if (bytes > _resources->vertexCapacity) {
-        _resources->vertexCapacity = std::max(bytes, 2 * _resources->vertexCapacity);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_resources->vertexCapacity), nullptr, GL_STREAM_DRAW);
+    std::optional<std::size_t> prepared;
+    // What each program holds is this frame's.
+    std::array<std::optional<std::size_t>, PROGRAMS> held;
+    for (const Piece& piece : pieces) {
+        if (prepared != piece.batch) {
+            prepare(batches[piece.batch], textures[piece.batch], target);
+            prepared = piece.batch;
+        }
+        const Load& load = loads[piece.load];
+        if (held.at(load.program) != piece.load) {
+            program(load.program).hold(std::span(quadData).subspan(load.first, load.count));
+            held.at(load.program) = piece.load;
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(piece.place * QuadData::CORNERS_DRAWN),
+                     static_cast<GLsizei>(piece.count * QuadData::CORNERS_DRAWN));
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
-    if (list.quads.size() > _resources->indexedQuads) {
-        _resources->indexedQuads = std::max(list.quads.size(), 2 * _resources->indexedQuads);
-        const std::vector<std::uint32_t> indices = triangleCorners(_resources->indexedQuads);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                     indices.data(), GL_STATIC_DRAW);
-    }
-
-    std::size_t first = 0;
-    for (std::size_t index = 0; index < batches.size(); ++index) {
-        const Batch& batch = batches[index];
-        prepare(batch, textures[index], target);
-        const std::size_t count = batch.items.size() * QuadVertex::INDICES_PER_QUAD;
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset as a pointer.
-        const auto* offset = reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, offset);
-        first += count;
-    }
-    const int drawCalls = static_cast<int>(batches.size());
+    const int drawCalls = static_cast<int>(pieces.size());
     // Only the memory stays: the batches hold the frame's bitmaps, which must be free to go.
     batches.clear();
     return drawCalls;
@@ -262,11 +317,9 @@ void GlRenderer::prepare(const Batch& batch, const Textures& textures, const Tar
 {
     const Batch::State& wanted = batch.state;
     GlState& state = _resources->state;
-    GlProgram& program = wanted.isOpaque  ? _resources->plain
-                         : wanted.isLarge ? _resources->shaped
-                                          : _resources->shapedMany;
-    state.useProgram(program.name());
-    program.readFrom(std::span(batch.units).first(batch.pictures.size()));
+    GlProgram& drawing = program(programOf(wanted));
+    state.useProgram(drawing.name());
+    drawing.readFrom(std::span(batch.units).first(batch.pictures.size()));
     // Beginning with the active unit saves a call to make another active.
     std::array<int, Batch::MOST_PICTURES> order{};
     const auto places = order.begin() + static_cast<std::ptrdiff_t>(batch.pictures.size());

@@ -6,6 +6,7 @@
 
 namespace vt {
 
+class GlProgram;
 class GlTexture;
 
 /// The renderer for OpenGL ES 3.0 and WebGL 2. Its context must be current from its construction to its destruction.
@@ -36,6 +37,28 @@ private:
     /// The textures of each batch's pictures, by their places.
     using Textures = std::array<GlTexture*, Batch::MOST_PICTURES>;
 
+    enum ProgramIndex { PLAIN, SHAPED, SHAPED_MANY, PROGRAMS };
+    /// What one program holds of the frame's quads at a time: the quads of `count` items, from `first` on in the
+    /// frame's quad data.
+    struct Load {
+        ProgramIndex program = PLAIN;
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    /// One draw call: items of a batch, from the program's load.
+    struct Piece {
+        std::size_t batch = 0;
+        std::size_t load = 0;
+        std::size_t firstItem = 0;
+        /// Where the first of them lies in the load.
+        std::size_t place = 0;
+        std::size_t count = 0;
+    };
+
+    static ProgramIndex programOf(const Batch::State& state);
+    GlProgram& program(ProgramIndex index);
+    /// Shares the batches' items among loads and draw calls.
+    void planLoads(const std::vector<Batch>& batches);
     int draw(const DrawList& list, const Target& target);
     std::vector<Textures> chooseUnits(std::vector<Batch>& batches);
     void prepare(const Batch& batch, const Textures& textures, const Target& target);
