@@ -42,28 +42,6 @@ int placeIn(Batch& batch, const Batch::Picture& picture, int place)
     return place;
 }
 
-void add(std::vector<Batch>& batches, const Batch::State& state, const Batch::Picture& picture, const Quad& quad,
-         const Rect& area)
-{
-    auto joined = batches.rend();
-    std::optional<int> place;
-    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        if (batch->state == state && (place = placeFor(batch->pictures, state.holdsOnePicture(), picture))) {
-            joined = batch;
-            break;
-        }
-        if (batch->overlaps(area))
-            break;
-    }
-    if (joined == batches.rend()) {
-        batches.push_back({state});
-        joined = batches.rbegin();
-        place = 0;
-    }
-    joined->items.push_back({&quad, placeIn(*joined, picture, *place), area});
-    joined->bounds = joined->bounds.united(area);
-}
-
 bool overlap(const Batch& one, const Batch& other)
 {
     return one.bounds.overlaps(other.bounds)
@@ -87,11 +65,68 @@ std::optional<std::array<int, Batch::MOST_PICTURES>> placesFor(const Batch& late
     return places;
 }
 
+} // namespace
+
+bool Batch::overlaps(const Rect& area) const
+{
+    return area.overlaps(bounds)
+           && std::any_of(items.begin(), items.end(), [&area](const Item& item) { return area.overlaps(item.area); });
+}
+
+bool hasSoftEdges(const Quad& quad)
+{
+    return quad.cornerRadius > 0 || quad.transform.b != 0 || quad.transform.c != 0;
+}
+
+void FrameBatches::build(const DrawList& list)
+{
+    const Rect target{0, 0, static_cast<double>(list.width), static_cast<double>(list.height)};
+    clear();
+    for (const Quad& quad : list.quads) {
+        const Rect area = quad.transform.map(quad.rect).inflated(hasSoftEdges(quad) ? 1 : 0).intersected(target);
+        add(stateOf(quad, area, target), {&quad.bitmap, quad.repeats, quad.isSmooth}, quad, area);
+    }
+    mergeForward();
+}
+
+void FrameBatches::clear()
+{
+    while (!_batches.empty())
+        drop(_batches.size() - 1);
+}
+
+void FrameBatches::add(const Batch::State& state, const Batch::Picture& picture, const Quad& quad, const Rect& area)
+{
+    std::vector<Batch>& batches = _batches;
+    auto joined = batches.rend();
+    std::optional<int> place;
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        if (batch->state == state && (place = placeFor(batch->pictures, state.holdsOnePicture(), picture))) {
+            joined = batch;
+            break;
+        }
+        if (batch->overlaps(area))
+            break;
+    }
+    if (joined == batches.rend()) {
+        batches.push_back({state});
+        if (!_spareItems.empty()) {
+            batches.back().items = std::move(_spareItems.back());
+            _spareItems.pop_back();
+        }
+        joined = batches.rbegin();
+        place = 0;
+    }
+    joined->items.push_back({&quad, placeIn(*joined, picture, *place), area});
+    joined->bounds = joined->bounds.united(area);
+}
+
 /// Lets a batch go later, into the next one of its state that can take its pictures, when it overlaps nothing that it
 /// passes. A quad only looks back for a batch to join, so without this a figure that walks between clipped or opaque
 /// props splits their batch in two.
-void mergeForward(std::vector<Batch>& batches)
+void FrameBatches::mergeForward()
 {
+    std::vector<Batch>& batches = _batches;
     for (std::size_t index = 0; index < batches.size(); ++index) {
         Batch& batch = batches[index];
         for (std::size_t later = index + 1; later < batches.size(); ++later) {
@@ -106,7 +141,7 @@ void mergeForward(std::vector<Batch>& batches)
                 // Its quads came first, and go first still.
                 next.items.insert(next.items.begin(), batch.items.begin(), batch.items.end());
                 next.bounds = next.bounds.united(batch.bounds);
-                batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(index));
+                drop(index);
                 --index;
                 break;
             }
@@ -116,28 +151,12 @@ void mergeForward(std::vector<Batch>& batches)
     }
 }
 
-} // namespace
-
-bool Batch::overlaps(const Rect& area) const
+void FrameBatches::drop(std::size_t index)
 {
-    return area.overlaps(bounds)
-           && std::any_of(items.begin(), items.end(), [&area](const Item& item) { return area.overlaps(item.area); });
-}
-
-bool hasSoftEdges(const Quad& quad)
-{
-    return quad.cornerRadius > 0 || quad.transform.b != 0 || quad.transform.c != 0;
-}
-
-void batchesOf(const DrawList& list, std::vector<Batch>& batches)
-{
-    const Rect target{0, 0, static_cast<double>(list.width), static_cast<double>(list.height)};
-    batches.clear();
-    for (const Quad& quad : list.quads) {
-        const Rect area = quad.transform.map(quad.rect).inflated(hasSoftEdges(quad) ? 1 : 0).intersected(target);
-        add(batches, stateOf(quad, area, target), {&quad.bitmap, quad.repeats, quad.isSmooth}, quad, area);
-    }
-    mergeForward(batches);
+    std::vector<Batch::Item>& items = _batches[index].items;
+    items.clear();
+    _spareItems.push_back(std::move(items));
+    _batches.erase(_batches.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 } // namespace vt

@@ -82,10 +82,29 @@ struct Batch {
 /// Whether the quad's outline crosses pixels, so that it has to be smoothed.
 bool hasSoftEdges(const Quad& quad);
 
-/// Groups the list into few batches that give the same picture. Within a batch the quads are drawn in their order,
-/// so a quad joins the last batch of its state while that has room for its picture. It joins an earlier one only if it
-/// overlaps nothing that is drawn in between. They take the place of what `batches` held, which is kept from frame to
-/// frame so that its memory is not made anew each time.
-void batchesOf(const DrawList& list, std::vector<Batch>& batches);
+/// The batches of a frame, made anew each frame in the memory of the last: a frame makes dozens of them and their
+/// lists of items.
+class FrameBatches {
+public:
+    /// Groups the list into few batches that give the same picture, in place of those held. Within a batch the quads
+    /// are drawn in their order, so a quad joins the last batch of its state while that has room for its picture. It
+    /// joins an earlier one only if it overlaps nothing that is drawn in between.
+    void build(const DrawList& list);
+    /// Lets go of the list's quads and bitmaps, which must be free to go, and keeps the memory.
+    void clear();
+
+    std::vector<Batch>& batches() { return _batches; }
+    const std::vector<Batch>& batches() const { return _batches; }
+
+private:
+    void add(const Batch::State& state, const Batch::Picture& picture, const Quad& quad, const Rect& area);
+    void mergeForward();
+    /// Drops the batch, keeping the memory of its items.
+    void drop(std::size_t index);
+
+    std::vector<Batch> _batches;
+    /// Emptied lists of items, with their memory.
+    std::vector<std::vector<Batch::Item>> _spareItems;
+};
 
 } // namespace vt

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
-#include <numeric>
 #include <span>
 
 namespace vt {
@@ -58,8 +57,9 @@ struct GlRenderer::Resources {
     GLuint cornerBuffer = 0;
     GLuint vertexArray = 0;
 
-    /// The last frame's batches and their quads' data, kept with their memory from frame to frame.
-    std::vector<Batch> batches;
+    /// The frame's batches, their textures and their quads' data, kept with their memory from frame to frame.
+    FrameBatches batches;
+    std::vector<Textures> batchTextures;
     std::vector<QuadData> quadData;
     std::vector<Load> loads;
     std::vector<Piece> pieces;
@@ -200,9 +200,10 @@ int GlRenderer::draw(const DrawList& list, const Target& target)
     if (list.quads.empty())
         return 0;
 
-    std::vector<Batch>& batches = _resources->batches;
-    batchesOf(list, batches);
-    const std::vector<Textures> textures = chooseUnits(batches);
+    _resources->batches.build(list);
+    std::vector<Batch>& batches = _resources->batches.batches();
+    std::vector<Textures>& textures = _resources->batchTextures;
+    chooseUnits(batches, textures);
     planLoads(batches);
     const std::vector<Load>& loads = _resources->loads;
     const std::vector<Piece>& pieces = _resources->pieces;
@@ -233,15 +234,14 @@ int GlRenderer::draw(const DrawList& list, const Target& target)
                      static_cast<GLsizei>(piece.count * QuadData::CORNERS_DRAWN));
     }
     const int drawCalls = static_cast<int>(pieces.size());
-    // Only the memory stays: the batches hold the frame's bitmaps, which must be free to go.
-    batches.clear();
+    _resources->batches.clear();
     return drawCalls;
 }
 
-std::vector<GlRenderer::Textures> GlRenderer::chooseUnits(std::vector<Batch>& batches)
+void GlRenderer::chooseUnits(std::vector<Batch>& batches, std::vector<Textures>& textures)
 {
     // Uploading binds to the active unit, so every texture is made before the units are read.
-    std::vector<Textures> textures(batches.size());
+    textures.resize(batches.size());
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const auto& pictures = batches[index].pictures;
         for (std::size_t place = 0; place < pictures.size(); ++place)
@@ -310,7 +310,6 @@ std::vector<GlRenderer::Textures> GlRenderer::chooseUnits(std::vector<Batch>& ba
             bound.at(chosen) = textures[index].at(place)->name();
         }
     }
-    return textures;
 }
 
 void GlRenderer::prepare(const Batch& batch, const Textures& textures, const Target& target)
@@ -321,14 +320,19 @@ void GlRenderer::prepare(const Batch& batch, const Textures& textures, const Tar
     state.useProgram(drawing.name());
     drawing.readFrom(std::span(batch.units).first(batch.pictures.size()));
     // Beginning with the active unit saves a call to make another active.
-    std::array<int, Batch::MOST_PICTURES> order{};
-    const auto places = order.begin() + static_cast<std::ptrdiff_t>(batch.pictures.size());
-    std::iota(order.begin(), places, 0);
-    std::stable_partition(order.begin(), places,
-                          [&](int place) { return batch.units.at(place) == state.activeUnit(); });
-    for (auto place = order.begin(); place != places; ++place) {
-        const Batch::Picture& picture = batch.pictures[*place];
-        textures.at(*place)->bind(batch.units.at(*place), picture.repeats, picture.isSmooth);
+    const std::size_t pictures = batch.pictures.size();
+    const int active = state.activeUnit();
+    const auto bind = [&](std::size_t place) {
+        const Batch::Picture& picture = batch.pictures[place];
+        textures.at(place)->bind(batch.units.at(place), picture.repeats, picture.isSmooth);
+    };
+    for (std::size_t place = 0; place < pictures; ++place) {
+        if (batch.units.at(place) == active)
+            bind(place);
+    }
+    for (std::size_t place = 0; place < pictures; ++place) {
+        if (batch.units.at(place) != active)
+            bind(place);
     }
     state.setBlending(!wanted.isOpaque);
     std::optional<GlBox> scissor;

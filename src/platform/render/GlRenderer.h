@@ -60,7 +60,8 @@ private:
     /// Shares the batches' items among loads and draw calls.
     void planLoads(const std::vector<Batch>& batches);
     int draw(const DrawList& list, const Target& target);
-    std::vector<Textures> chooseUnits(std::vector<Batch>& batches);
+    /// Fills `textures` with the textures of the batches' pictures.
+    void chooseUnits(std::vector<Batch>& batches, std::vector<Textures>& textures);
     void prepare(const Batch& batch, const Textures& textures, const Target& target);
     static std::vector<Pixel> read(const Target& target);
 
