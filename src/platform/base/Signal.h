@@ -2,7 +2,10 @@
 
 #include "platform/base/Subscription.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <span>
 
 namespace vt {
 
@@ -25,10 +28,15 @@ public:
     void emit(Arguments... arguments)
     {
         forgetDropped();
-        const auto snapshot = _slots;
-        for (const auto& weak : snapshot) {
-            if (const auto slot = weak.lock(); slot && slot->isActive())
-                slot->callback(arguments...);
+        // The callbacks are called from a copy of the list. Every frame emits some signals, and most have a few
+        // listeners, so a short list is copied without allocating.
+        if (_slots.size() <= FEW) {
+            std::array<std::weak_ptr<Slot>, FEW> snapshot;
+            std::copy(_slots.begin(), _slots.end(), snapshot.begin());
+            call(std::span(snapshot).first(_slots.size()), arguments...);
+        } else {
+            const auto snapshot = _slots;
+            call(std::span(snapshot), arguments...);
         }
     }
 
@@ -42,6 +50,16 @@ private:
     struct Slot : Subscription::Token {
         Callback callback;
     };
+
+    static constexpr std::size_t FEW = 16;
+
+    static void call(std::span<const std::weak_ptr<Slot>> snapshot, const Arguments&... arguments)
+    {
+        for (const auto& weak : snapshot) {
+            if (const auto slot = weak.lock(); slot && slot->isActive())
+                slot->callback(arguments...);
+        }
+    }
 
     void forgetDropped()
     {
