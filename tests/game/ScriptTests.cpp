@@ -1,4 +1,6 @@
 #include "game/SmallStageTest.h"
+#include "platform/display/Stage.h"
+#include "platform/render/DrawList.h"
 
 #include <gmock/gmock.h>
 
@@ -19,6 +21,27 @@ protected:
         return world().actors().getChildIndex(back) < world().actors().getChildIndex(front);
     }
 };
+
+TEST_F(Script, APropStandsOnItsAnchorAndDrawsItsPictureInsideItsBounds)
+{
+    playStage(WITH_A_CUSTOMER);
+    const Prop& table = prop("table");
+    const Texture texture = VTGameUI::getPropTexture(table.linkage());
+    // Centred on its anchor and standing on it, margins and all.
+    EXPECT_EQ(table.localBounds(), (Rect{-texture.width() / 2, -texture.height(), texture.width(), texture.height()}));
+
+    const DrawList list = Stage::instance().flatten();
+    const auto drawn = std::find_if(list.quads.begin(), list.quads.end(),
+                                    [&](const Quad& quad) { return quad.bitmap == texture.bitmap(); });
+    ASSERT_NE(drawn, list.quads.end());
+    const Rect area = drawn->transform.map(drawn->rect);
+    const double density = Stage::instance().density();
+    const Rect bounds = table.globalBounds();
+    const Rect inPixels{bounds.x * density, bounds.y * density, bounds.width * density, bounds.height * density};
+    EXPECT_TRUE(inPixels.inflated(1).contains(area.topLeft())
+                && inPixels.inflated(1).contains({area.right(), area.bottom()}))
+        << testing::PrintToString(area) << " outside " << testing::PrintToString(inPixels);
+}
 
 TEST_F(Script, DirectionsMoveTurnAndRestackAnActorWhoThenBlocksWhereSheEnds)
 {
