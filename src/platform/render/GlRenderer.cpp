@@ -49,9 +49,10 @@ struct GlRenderer::Resources {
     /// First, since the textures tell it when they go.
     GlState state;
     int quads = quadCapacity();
-    GlProgram plain{state, GlProgram::Kind::Plain, 1, quads};
-    GlProgram shaped{state, GlProgram::Kind::Shaped, 1, quads};
-    GlProgram shapedMany{state, GlProgram::Kind::Shaped, Batch::MOST_PICTURES, quads};
+    /// By their ProgramIndex.
+    std::array<GlProgram, PROGRAMS> programs{GlProgram{state, GlProgram::Kind::Plain, 1, quads},
+                                             GlProgram{state, GlProgram::Kind::Shaped, 1, quads},
+                                             GlProgram{state, GlProgram::Kind::Shaped, Batch::MOST_PICTURES, quads}};
     GlTextureCache textures{state};
     /// The corners' numbers within their quads, the same every frame.
     GLuint cornerBuffer = 0;
@@ -156,12 +157,6 @@ GlRenderer::ProgramIndex GlRenderer::programOf(const Batch::State& state)
     return state.isOpaque ? PLAIN : state.isLarge ? SHAPED : SHAPED_MANY;
 }
 
-GlProgram& GlRenderer::program(ProgramIndex index)
-{
-    GlProgram* const programs[]{&_resources->plain, &_resources->shaped, &_resources->shapedMany};
-    return *programs[index];
-}
-
 void GlRenderer::planLoads(const std::vector<Batch>& batches)
 {
     // A program's load takes the batches after it that the same program draws, as long as they fit, so a frame that
@@ -227,7 +222,7 @@ int GlRenderer::draw(const DrawList& list, const Target& target)
         }
         const Load& load = loads[piece.load];
         if (held.at(load.program) != piece.load) {
-            program(load.program).hold(std::span(quadData).subspan(load.first, load.count));
+            _resources->programs.at(load.program).hold(std::span(quadData).subspan(load.first, load.count));
             held.at(load.program) = piece.load;
         }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(piece.place * QuadData::CORNERS_DRAWN),
@@ -316,7 +311,7 @@ void GlRenderer::prepare(const Batch& batch, const Textures& textures, const Tar
 {
     const Batch::State& wanted = batch.state;
     GlState& state = _resources->state;
-    GlProgram& drawing = program(programOf(wanted));
+    GlProgram& drawing = _resources->programs.at(programOf(wanted));
     state.useProgram(drawing.name());
     drawing.readFrom(std::span(batch.units).first(batch.pictures.size()));
     // Beginning with the active unit saves a call to make another active.

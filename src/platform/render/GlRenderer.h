@@ -6,7 +6,6 @@
 
 namespace vt {
 
-class GlProgram;
 class GlTexture;
 
 /// The renderer for OpenGL ES 3.0 and WebGL 2. Its context must be current from its construction to its destruction.
@@ -56,7 +55,6 @@ private:
     };
 
     static ProgramIndex programOf(const Batch::State& state);
-    GlProgram& program(ProgramIndex index);
     /// Shares the batches' items among loads and draw calls.
     void planLoads(const std::vector<Batch>& batches);
     int draw(const DrawList& list, const Target& target);
