@@ -70,4 +70,16 @@ void VTGameUI::standOnOrigin(Image& image, Point offset)
     image.setPosition(offset.x - halve(image.width()), offset.y - image.height());
 }
 
+Point VTGameUI::standingTopLeft(const Texture& texture, Point offset)
+{
+    return {offset.x - halve(texture.width()), offset.y - texture.height()};
+}
+
+void VTGameUI::drawPicture(const Texture& texture, Point topLeft)
+{
+    graphics().drawRect({topLeft.x, topLeft.y, texture.width(), texture.height()}, Fill::solid(0, 0));
+    const Rect drawn = texture.box().rect.translated(topLeft);
+    graphics().drawRect(drawn, Fill::picture(texture.bitmap(), drawn.topLeft() - texture.region().topLeft()));
+}
+
 } // namespace vt

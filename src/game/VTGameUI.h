@@ -35,6 +35,13 @@ protected:
 
     /// Puts its bottom centre on the origin, moved by the offset.
     static void standOnOrigin(Image& image, Point offset = {});
+    /// Where the top left corner of a picture lies when its bottom centre is on the origin, moved by the offset.
+    static Point standingTopLeft(const Texture& texture, Point offset = {});
+
+    /// Draws the picture in this object's own graphics, from that corner: cheaper than an image, since every node
+    /// costs each frame. A clear box covers its whole frame, margins and all, so that the bounds and the area that
+    /// takes the pointer are what an image would give.
+    void drawPicture(const Texture& texture, Point topLeft);
 
 private:
     Subscription _firstArrival;

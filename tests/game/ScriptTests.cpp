@@ -1,8 +1,12 @@
 #include "game/SmallStageTest.h"
+#include "platform/display/Painter.h"
 #include "platform/display/Stage.h"
 #include "platform/render/DrawList.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <set>
 
 namespace vt::test {
 
@@ -22,7 +26,15 @@ protected:
     }
 };
 
-TEST_F(Script, APropStandsOnItsAnchorAndDrawsItsPictureInsideItsBounds)
+/// The quads that the node draws, in its parent's pixels.
+std::vector<Quad> drawnBy(const Node& node)
+{
+    DrawList list{Stage::instance().stageWidth() * 4, Stage::instance().stageHeight() * 4};
+    node.paint(Painter(list, Stage::instance().density()));
+    return list.quads;
+}
+
+TEST_F(Script, PropsPeopleAndPickupsDrawTheirPicturesInsideTheirBoundsAsTheyMove)
 {
     playStage(WITH_A_CUSTOMER);
     const Prop& table = prop("table");
@@ -30,17 +42,36 @@ TEST_F(Script, APropStandsOnItsAnchorAndDrawsItsPictureInsideItsBounds)
     // Centred on its anchor and standing on it, margins and all.
     EXPECT_EQ(table.localBounds(), (Rect{-texture.width() / 2, -texture.height(), texture.width(), texture.height()}));
 
-    const DrawList list = Stage::instance().flatten();
-    const auto drawn = std::find_if(list.quads.begin(), list.quads.end(),
-                                    [&](const Quad& quad) { return quad.bitmap == texture.bitmap(); });
-    ASSERT_NE(drawn, list.quads.end());
-    const Rect area = drawn->transform.map(drawn->rect);
+    const std::vector<std::pair<std::string, const Node*>> actors{
+        {"a prop", &table}, {"a person", &customer()}, {"a pickup", &pickup("PickupMop")}};
     const double density = Stage::instance().density();
-    const Rect bounds = table.globalBounds();
-    const Rect inPixels{bounds.x * density, bounds.y * density, bounds.width * density, bounds.height * density};
-    EXPECT_TRUE(inPixels.inflated(1).contains(area.topLeft())
-                && inPixels.inflated(1).contains({area.right(), area.bottom()}))
-        << testing::PrintToString(area) << " outside " << testing::PrintToString(inPixels);
+    // Each draws its picture last. The person steps through her frames and the pickup bobs; the prop stays put.
+    customer().play("walk_side");
+    std::map<std::string, std::set<std::pair<double, double>>> pictures;
+    for (int moment = 0; moment < 4; ++moment) {
+        for (const auto& [name, actor] : actors) {
+            const Rect bounds = actor->bounds();
+            const Rect inPixels =
+                Rect{bounds.x * density, bounds.y * density, bounds.width * density, bounds.height * density}.inflated(
+                    1);
+            const std::vector<Quad> quads = drawnBy(*actor);
+            ASSERT_FALSE(quads.empty()) << name;
+            pictures[name].insert({quads.back().transform.map(quads.back().rect).y, quads.back().mapping.tx});
+            for (const Quad& quad : quads) {
+                const Rect area = quad.transform.map(quad.rect);
+                EXPECT_TRUE(inPixels.contains(area.topLeft()) && inPixels.contains({area.right(), area.bottom()}))
+                    << name << " at " << moment << ": " << testing::PrintToString(area) << " outside "
+                    << testing::PrintToString(inPixels);
+            }
+            // Standing on the anchor: the bottom of the frame lies at or below it, the top above it.
+            EXPECT_LT(bounds.y, actor->y()) << name;
+            EXPECT_GE(bounds.bottom(), actor->y() - 1) << name;
+        }
+        advance(0.13);
+    }
+    EXPECT_EQ(pictures["a prop"].size(), 1U);
+    EXPECT_GT(pictures["a person"].size(), 1U);
+    EXPECT_GT(pictures["a pickup"].size(), 1U);
 }
 
 TEST_F(Script, DirectionsMoveTurnAndRestackAnActorWhoThenBlocksWhereSheEnds)
@@ -132,7 +163,7 @@ TEST_F(Script, TheTutorialRunsOnAFirstTryAndTheEarliestPendingStepWins)
     const TutorialPopup& popup = *hud().tutorialPopup();
     EXPECT_EQ(popup.position(), (Point{1136 - 10 - popup.width(), 640 - 85 - popup.height()}));
     EXPECT_TRUE(popup.bounds().contains(popup.label().globalBounds().centre()));
-    EXPECT_EQ(pickup("PickupMop").numChildren(), 2) << "its picture and the arrow";
+    EXPECT_EQ(pickup("PickupMop").numChildren(), 1) << "the arrow";
 
     facade().sendNotification(GameNotifications::START_PATROL_PUNISHMENT, "Corbin");
     EXPECT_FALSE(popup.label().visible()) << "its native text would lie over the caught popup";
@@ -142,7 +173,7 @@ TEST_F(Script, TheTutorialRunsOnAFirstTryAndTheEarliestPendingStepWins)
     channel.completeTutorialStep();
     advance(0.4);
     EXPECT_FALSE(popup.label().visible());
-    EXPECT_EQ(pickup("PickupMop").numChildren(), 1);
+    EXPECT_EQ(pickup("PickupMop").numChildren(), 0);
 }
 
 } // namespace

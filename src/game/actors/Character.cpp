@@ -3,7 +3,6 @@
 #include "game/assets/GameAssets.h"
 #include "kelp/Log.h"
 #include "platform/Runtime.h"
-#include "platform/scene/FrameSequence.h"
 
 namespace vt {
 
@@ -46,11 +45,6 @@ void Character::resume()
     _frameEvents = Runtime::current().frameEvent().listen([this] { step(); });
 }
 
-int Character::currentFrame() const
-{
-    return _clip ? _clip->currentFrame() : 0;
-}
-
 void Character::begin(std::string action)
 {
     std::vector<Texture> frames = _atlas->textures(action);
@@ -64,22 +58,29 @@ void Character::begin(std::string action)
     _timeCounter = FRAME_MILLISECONDS;
 
     const auto offset = _offsets.find(_action);
-    removeChild(_clip);
-    _clip = addChild(make<FrameSequence>(std::move(frames)));
-    standOnOrigin(*_clip, offset == _offsets.end() ? Point{} : offset->second * density());
+    _frameTopLeft = standingTopLeft(frames.front(), offset == _offsets.end() ? Point{} : offset->second * density());
+    _frames = std::move(frames);
+    showFrame(0);
 }
 
 void Character::step()
 {
     const double now = Runtime::current().now();
     _timeCounter += now - std::exchange(_lastFrameTime, now);
-    if (_timeCounter < FRAME_MILLISECONDS || !_clip)
+    if (_timeCounter < FRAME_MILLISECONDS || _frames.empty())
         return;
 
     _timeCounter -= FRAME_MILLISECONDS;
-    _clip->setCurrentFrame((currentFrame() + 1) % _clip->numFrames());
-    if (currentFrame() == 0 && !_nextAction.empty())
+    showFrame((_frame + 1) % static_cast<int>(_frames.size()));
+    if (_frame == 0 && !_nextAction.empty())
         begin(std::exchange(_nextAction, {}));
+}
+
+void Character::showFrame(int frame)
+{
+    _frame = frame;
+    graphics().clear();
+    drawPicture(_frames[frame], _frameTopLeft);
 }
 
 } // namespace vt

@@ -5,7 +5,6 @@
 
 namespace vt {
 
-class FrameSequence;
 class TextureAtlas;
 
 /// A figure that plays named actions from a sprite sheet, at 30 frames a second of wall-clock time. It stands on its
@@ -28,11 +27,12 @@ public:
     void resume();
 
     const std::string& currentAction() const { return _action; }
-    int currentFrame() const;
+    int currentFrame() const { return _frame; }
 
 private:
     void begin(std::string action);
     void step();
+    void showFrame(int frame);
 
     std::string _sheet;
     std::shared_ptr<const TextureAtlas> _atlas;
@@ -40,7 +40,10 @@ private:
 
     std::string _action;
     std::string _nextAction;
-    std::shared_ptr<FrameSequence> _clip;
+    /// The action's frames, drawn by the figure itself, all from the corner where the first stands.
+    std::vector<Texture> _frames;
+    int _frame = 0;
+    Point _frameTopLeft;
 
     double _timeCounter = 0;
     double _lastFrameTime = 0;

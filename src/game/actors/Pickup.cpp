@@ -13,6 +13,9 @@ constexpr int BOB_REPEATS = 9999;
 
 } // namespace
 
+const Property<Pickup> Pickup::BOB{"bob", [](const Pickup& pickup) { return pickup._bob; },
+                                   [](Pickup& pickup, double bob) { pickup.setBob(bob); }};
+
 Pickup::Pickup(const PickupData& data)
     : Prop({.linkage = data.linkage, .anchor = data.anchor})
     , _isDistraction(data.isDistraction)
@@ -21,9 +24,9 @@ Pickup::Pickup(const PickupData& data)
 
 void Pickup::buildInterface()
 {
-    _image = addImage(getPickupTexture(linkage()));
-    standOnOrigin(*_image);
-    _restY = _image->y();
+    _texture = getPickupTexture(linkage());
+    _restingTopLeft = standingTopLeft(_texture);
+    setBob(0);
 }
 
 void Pickup::release()
@@ -38,13 +41,20 @@ void Pickup::setAnchor3D(Point position)
     setPosition(position);
 
     _bobbing.kill();
-    _image->setY(_restY);
-    _bobbing = _tweens.tween(*_image, BOB_SECONDS)
-                   .by(Node::Y, -BOB_HEIGHT)
+    setBob(0);
+    _bobbing = _tweens.tween(*this, BOB_SECONDS)
+                   .by(BOB, -BOB_HEIGHT)
                    .ease(Ease::quadInOut)
                    .repeat(BOB_REPEATS)
                    .yoyo()
                    .delay(Runtime::current().random().between(0, LONGEST_BOB_DELAY));
+}
+
+void Pickup::setBob(double bob)
+{
+    _bob = bob;
+    graphics().clear();
+    drawPicture(_texture, _restingTopLeft + Point{0, bob});
 }
 
 } // namespace vt

@@ -8,6 +8,9 @@ namespace vt {
 /// An item that the heroine can carry. It bobs where it lies, and is hidden while she holds it and once it is used up.
 class Pickup : public Prop {
 public:
+    /// How far its picture has bobbed up from where it rests, in pixels: none or less.
+    static const Property<Pickup> BOB;
+
     explicit Pickup(const PickupData& data);
 
     void release() override;
@@ -27,10 +30,14 @@ protected:
     void buildInterface() override;
 
 private:
+    void setBob(double bob);
+
     bool _isDistraction;
     Point _anchor3D;
-    std::shared_ptr<Image> _image;
-    double _restY = 0;
+    /// Drawn by the pickup itself, from where it rests.
+    Texture _texture;
+    Point _restingTopLeft;
+    double _bob = 0;
     TweenScope _tweens;
     AnimationHandle _bobbing;
 };

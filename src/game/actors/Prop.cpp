@@ -20,13 +20,9 @@ Prop::Prop(PropData data)
 
 void Prop::buildInterface()
 {
-    // Drawn by the prop itself rather than by a child, since a stage has dozens of props and every node costs each
-    // frame. The clear box covers the whole picture, margins and all, as a child image's bounds would.
+    // Drawn by the prop itself rather than by a child, since a stage has dozens of props.
     const Texture texture = getPropTexture(linkage());
-    const Point topLeft{_data.imageOffset.x - halve(texture.width()), _data.imageOffset.y - texture.height()};
-    graphics().drawRect({topLeft.x, topLeft.y, texture.width(), texture.height()}, Fill::solid(0, 0));
-    const Rect drawn = texture.box().rect.translated(topLeft);
-    graphics().drawRect(drawn, Fill::picture(texture.bitmap(), drawn.topLeft() - texture.region().topLeft()));
+    drawPicture(texture, standingTopLeft(texture, _data.imageOffset));
 }
 
 int Prop::anchorX() const
