@@ -60,6 +60,9 @@ Painter Painter::shadowed(const DropShadow& shadow) const
 void Painter::draw(const Graphics::Box& box) const
 {
     const Fill& fill = box.fill;
+    // Clear boxes, which give a node its bounds, are many and show nothing.
+    if (!(fill.alpha > 0))
+        return;
     // Most fills are white, which tints nothing.
     constexpr Color WHITE = 0xFFFFFF;
     ColorTransform color =
