@@ -271,14 +271,19 @@ void GlRenderer::chooseUnits(std::vector<Batch>& batches, std::vector<Textures>&
         const std::size_t pictures = batch.pictures.size();
         std::array<bool, GlState::UNITS> isTaken{};
         std::array<bool, Batch::MOST_PICTURES> isPlaced{};
-        // A picture that is bound already stays on its unit.
+        // A picture that is bound already stays on its unit, which is nearly always the one last chosen for it.
         for (std::size_t place = 0; place < pictures; ++place) {
-            const unsigned name = textures[index].at(place)->name();
-            for (int unit = 0; unit < GlState::UNITS && !isPlaced.at(place); ++unit) {
-                if (!isTaken.at(unit) && bound.at(unit) == name) {
-                    batch.units.at(place) = unit;
-                    isTaken.at(unit) = isPlaced.at(place) = true;
-                }
+            GlTexture& texture = *textures[index].at(place);
+            const auto holds = [&](int unit) {
+                return unit >= 0 && !isTaken.at(unit) && bound.at(unit) == texture.name();
+            };
+            int unit = texture.lastUnit();
+            for (int other = 0; !holds(unit) && other < GlState::UNITS; ++other)
+                unit = other;
+            if (holds(unit)) {
+                batch.units.at(place) = unit;
+                isTaken.at(unit) = isPlaced.at(place) = true;
+                texture.setLastUnit(unit);
             }
         }
         // Each of the others takes the unit whose texture is wanted again the latest.
@@ -303,6 +308,7 @@ void GlRenderer::chooseUnits(std::vector<Batch>& batches, std::vector<Textures>&
             batch.units.at(place) = chosen;
             isTaken.at(chosen) = true;
             bound.at(chosen) = textures[index].at(place)->name();
+            textures[index].at(place)->setLastUnit(chosen);
         }
     }
 }

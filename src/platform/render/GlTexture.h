@@ -20,10 +20,15 @@ public:
     unsigned name() const { return _name; }
     std::size_t bytes() const { return _bytes; }
 
+    /// The unit that the renderer last chose for it, or -1: only a guess, since another may have taken the unit since.
+    int lastUnit() const { return _lastUnit; }
+    void setLastUnit(int unit) { _lastUnit = unit; }
+
 private:
     GlState& _state;
     unsigned _name = 0;
     std::size_t _bytes;
+    int _lastUnit = -1;
     std::optional<std::pair<bool, bool>> _sampling;
 };
 
