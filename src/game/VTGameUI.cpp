@@ -75,8 +75,9 @@ Point VTGameUI::standingTopLeft(const Texture& texture, Point offset)
     return {offset.x - halve(texture.width()), offset.y - texture.height()};
 }
 
-void VTGameUI::drawPicture(const Texture& texture, Point topLeft)
+void VTGameUI::showPicture(const Texture& texture, Point topLeft)
 {
+    graphics().clear();
     graphics().drawRect({topLeft.x, topLeft.y, texture.width(), texture.height()}, Fill::solid(0, 0));
     const Rect drawn = texture.box().rect.translated(topLeft);
     graphics().drawRect(drawn, Fill::picture(texture.bitmap(), drawn.topLeft() - texture.region().topLeft()));

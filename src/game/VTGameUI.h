@@ -38,10 +38,10 @@ protected:
     /// Where the top left corner of a picture lies when its bottom centre is on the origin, moved by the offset.
     static Point standingTopLeft(const Texture& texture, Point offset = {});
 
-    /// Draws the picture in this object's own graphics, from that corner: cheaper than an image, since every node
-    /// costs each frame. A clear box covers its whole frame, margins and all, so that the bounds and the area that
-    /// takes the pointer are what an image would give.
-    void drawPicture(const Texture& texture, Point topLeft);
+    /// Makes the picture, from that corner, all that this object's own graphics draw: cheaper than an image, since
+    /// every node costs each frame. A clear box covers its whole frame, margins and all, so that the bounds and the
+    /// area that takes the pointer are what an image would give.
+    void showPicture(const Texture& texture, Point topLeft);
 
 private:
     Subscription _firstArrival;

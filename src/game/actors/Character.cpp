@@ -79,8 +79,7 @@ void Character::step()
 void Character::showFrame(int frame)
 {
     _frame = frame;
-    graphics().clear();
-    drawPicture(_frames[frame], _frameTopLeft);
+    showPicture(_frames[frame], _frameTopLeft);
 }
 
 } // namespace vt

@@ -53,8 +53,7 @@ void Pickup::setAnchor3D(Point position)
 void Pickup::setBob(double bob)
 {
     _bob = bob;
-    graphics().clear();
-    drawPicture(_texture, _restingTopLeft + Point{0, bob});
+    showPicture(_texture, _restingTopLeft + Point{0, bob});
 }
 
 } // namespace vt

@@ -22,7 +22,7 @@ void Prop::buildInterface()
 {
     // Drawn by the prop itself rather than by a child, since a stage has dozens of props.
     const Texture texture = getPropTexture(linkage());
-    drawPicture(texture, standingTopLeft(texture, _data.imageOffset));
+    showPicture(texture, standingTopLeft(texture, _data.imageOffset));
 }
 
 int Prop::anchorX() const
