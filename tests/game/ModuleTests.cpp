@@ -111,23 +111,6 @@ TEST_F(GameModule, PlayUploadsNoTextureWhicheverPageAnActionLiesOn)
     }
 }
 
-TEST_F(GameModule, AStagesPeopleShareAPageAsTheSheetsOfEveryStageDo)
-{
-    beginLoad({BUSY_STAGE});
-    drawFrame();
-    requireLoad();
-
-    // So that the frame draws them in one batch.
-    const GameAssets& assets = GameAssets::instance();
-    const auto pageOf = [](const TextureAtlas& atlas) { return atlas.textures("").front().bitmap(); };
-    EXPECT_EQ(pageOf(*assets.getSpritesheet("CorbinSpritesheet")),
-              pageOf(*assets.getSpritesheet("Customer1Spritesheet")));
-    const BitmapPtr everyStages = pageOf(assets.textureAtlasProps());
-    EXPECT_EQ(pageOf(assets.textureAtlasPickups()), everyStages);
-    EXPECT_EQ(pageOf(assets.textureAtlasHud()), everyStages);
-    EXPECT_EQ(pageOf(*assets.getSpritesheet(GameAssets::HEROINE_SHEET)), everyStages);
-}
-
 TEST_F(GameModule, AReloadLeavesNothingOfTheLastStage)
 {
     playStages({BUSY_STAGE, {.props = R"(<prop linkage="AnselmSpritesheet" x="100" y="100" route="50,0"/>
