@@ -17,12 +17,13 @@ double regionNumber(const Xml& region, const char* attribute)
     throw DataError("the atlas region \"" + region.attribute("name") + "\" has no " + attribute);
 }
 
-Texture regionTexture(const BitmapPtr& page, const Xml& element)
+Texture regionTexture(const BitmapPtr& page, const Xml& element, const Rect& area)
 {
     const auto number = [&element](const char* attribute) { return regionNumber(element, attribute); };
-    const Rect region{number("x"), number("y"), number("width"), number("height")};
-    if (std::min({region.x, region.y, region.width, region.height}) < 0 || region.right() > page->width()
-        || region.bottom() > page->height())
+    const Rect described{number("x"), number("y"), number("width"), number("height")};
+    const Rect region = described.translated(area.topLeft());
+    if (std::min({described.x, described.y, described.width, described.height}) < 0 || described.right() > area.width
+        || described.bottom() > area.height)
         throw DataError("the atlas region \"" + element.attribute("name") + "\" lies outside its page");
 
     if (!element.hasAttribute("frameWidth"))
@@ -32,12 +33,13 @@ Texture regionTexture(const BitmapPtr& page, const Xml& element)
 
 } // namespace
 
-void TextureAtlas::addPage(const BitmapPtr& page, const Xml& description)
+void TextureAtlas::addPage(const BitmapPtr& page, const Xml& description, std::optional<Rect> area)
 {
     if (!page)
         throw DataError("the atlas has no picture");
+    const Rect within = area.value_or(page->rect());
     for (const Xml* element : description.select("SubTexture"))
-        _textures.insert_or_assign(element->attribute("name"), regionTexture(page, *element));
+        _textures.insert_or_assign(element->attribute("name"), regionTexture(page, *element, within));
 }
 
 Texture TextureAtlas::texture(std::string_view name) const
