@@ -8,8 +8,6 @@
 
 #include <gmock/gmock.h>
 
-#include <set>
-
 namespace vt::test {
 
 namespace {
@@ -111,34 +109,6 @@ TEST_F(GameModule, PlayUploadsNoTextureWhicheverPageAnActionLiesOn)
         drawFrame();
         EXPECT_EQ(host.window().renderer()->statistics().uploads, 0) << action;
     }
-}
-
-TEST_F(GameModule, TheSheetsThatLoadTogetherShareTheirPages)
-{
-    beginLoad({BUSY_STAGE});
-    drawFrame();
-    requireLoad();
-
-    // So that the frame draws them in few batches.
-    const GameAssets& assets = GameAssets::instance();
-    const auto pagesOf = [](std::initializer_list<const TextureAtlas*> atlases) {
-        std::set<const Bitmap*> pages;
-        for (const TextureAtlas* atlas : atlases) {
-            for (const Texture& texture : atlas->textures(""))
-                pages.insert(texture.bitmap().get());
-        }
-        return pages.size();
-    };
-    EXPECT_EQ(pagesOf({assets.getSpritesheet("CorbinSpritesheet").get(),
-                       assets.getSpritesheet("Customer1Spritesheet").get()}),
-              2U)
-        << "the stage's people: three pages and one";
-    EXPECT_EQ(pagesOf({assets.getSpritesheet(GameAssets::HEROINE_SHEET).get(), &assets.textureAtlasHud(),
-                       &assets.textureAtlasPickups()}),
-              1U)
-        << "the heroine's two pages, the HUD's and the pickups'";
-    EXPECT_EQ(pagesOf({&assets.textureAtlasProps(), &assets.textureAtlasPickups()}), 2U)
-        << "the props' page, too large to share";
 }
 
 TEST_F(GameModule, AReloadLeavesNothingOfTheLastStage)

@@ -52,16 +52,6 @@ Xml carriedDescription(const std::string& name)
     return Xml::parse(Definitions::instance().bytes(name));
 }
 
-/// A page is uploaded behind the splash, and not when a figure first reaches it in the middle of play. It is only ever
-/// drawn, so once the renderer has it the copy in main memory can go.
-void uploadPage(const BitmapPtr& page)
-{
-    if (IRenderer* renderer = Runtime::current().host().window().renderer()) {
-        renderer->upload(page);
-        page->releasePixels();
-    }
-}
-
 } // namespace
 
 GameAssets& GameAssets::instance()
@@ -94,13 +84,9 @@ void GameAssets::buildCoreAtlas(std::size_t position, const Callback& callback)
 {
     static constexpr std::array CORE_ATLASES{HEROINE_SHEET, HUD_ATLAS, PROPS_ATLAS, PICKUPS_ATLAS};
 
-    const std::size_t count = position + 1;
-    if (!runLoadStep([&] {
-            convertTexture(CORE_ATLASES.at(position));
-            if (count == CORE_ATLASES.size())
-                placeWaitingPages();
-        }))
+    if (!runLoadStep([&] { convertTexture(CORE_ATLASES.at(position)); }))
         return;
+    const std::size_t count = position + 1;
     reportBuiltAtlas(count, CORE_ATLASES.size(), true);
     if (count < CORE_ATLASES.size()) {
         _coreSteps.callAfterFrames(1, [this, count, callback] { buildCoreAtlas(count, callback); });
@@ -152,8 +138,6 @@ void GameAssets::buildLevelSheet(std::size_t position, const Callback& callback)
 
 void GameAssets::completeLevelTextures(const Callback& callback)
 {
-    if (!runLoadStep([this] { placeWaitingPages(); }))
-        return;
     _areLevelTexturesReady = true;
     sendLoadProgress(1);
     logAtlasStep("initializeLevelTextures COMPLETE");
@@ -167,17 +151,14 @@ void GameAssets::convertTexture(std::string_view name)
         return;
 
     const auto atlas = std::make_shared<TextureAtlas>();
-    // Pages small enough to share wait for the others that load with them; the rest are ready now.
+    // A page is uploaded here, behind the splash, and not when a figure first reaches it in the middle of play. It is
+    // only ever drawn, so once the renderer has it the copy in main memory can go.
     const auto addPage = [&](const BitmapPtr& page, const Xml& description) {
-        const auto describe = [atlas, description](const BitmapPtr& holder, const Rect& area) {
-            atlas->addPage(holder, description, area);
-        };
-        const std::vector<BitmapPtr> ready = _pages.add(page, describe);
-        for (const BitmapPtr& done : ready)
-            uploadPage(done);
-        const bool waits = std::find(ready.begin(), ready.end(), page) == ready.end();
-        if (waits && !isListed(_awaitingPages, std::string(name)))
-            _awaitingPages.emplace_back(name);
+        atlas->addPage(page, description);
+        if (IRenderer* renderer = Runtime::current().host().window().renderer()) {
+            renderer->upload(page);
+            page->releasePixels();
+        }
     };
     const std::string extension = _isRetina ? "@2x.xml" : ".xml";
     if (name == HUD_ATLAS) {
@@ -194,22 +175,9 @@ void GameAssets::convertTexture(std::string_view name)
     _atlases.emplace(name, atlas);
 }
 
-void GameAssets::placeWaitingPages()
-{
-    for (const BitmapPtr& page : _pages.finish())
-        uploadPage(page);
-    _awaitingPages.clear();
-}
-
 void GameAssets::abandonLevel()
 {
     _levelSteps.release();
-    // Those atlases lack pages: they are dropped, to be built again when a stage needs them.
-    _pages = {};
-    for (const std::string& name : std::exchange(_awaitingPages, {})) {
-        _atlases.erase(name);
-        std::erase(_convertedTextures, name);
-    }
     _isMazeReady = false;
     _areLevelTexturesReady = false;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/assets/SheetPages.h"
 #include "platform/scene/TextureAtlas.h"
 #include "platform/tween/TweenScope.h"
 
@@ -58,8 +57,6 @@ private:
     void buildLevelSheet(std::size_t position, const Callback& callback);
     void completeLevelTextures(const Callback& callback);
     void convertTexture(std::string_view name);
-    /// Lays out the pages that wait to share, and hands every page that is ready to the renderer.
-    void placeWaitingPages();
     void releaseUnneededTextures();
     void announceMazeIfReady() const;
 
@@ -69,9 +66,6 @@ private:
     std::map<std::string, std::shared_ptr<const TextureAtlas>, std::less<>> _atlases;
     std::vector<std::string> _convertedTextures;
     std::vector<std::string> _queue;
-    /// The pages of the sheets built since the last were placed, and the names of the atlases that wait for them.
-    SheetPages _pages;
-    std::vector<std::string> _awaitingPages;
     TweenScope _coreSteps;
     TweenScope _levelSteps;
 };

@@ -17,13 +17,12 @@ double regionNumber(const Xml& region, const char* attribute)
     throw DataError("the atlas region \"" + region.attribute("name") + "\" has no " + attribute);
 }
 
-Texture regionTexture(const BitmapPtr& page, const Xml& element, const Rect& area)
+Texture regionTexture(const BitmapPtr& page, const Xml& element)
 {
     const auto number = [&element](const char* attribute) { return regionNumber(element, attribute); };
-    const Rect described{number("x"), number("y"), number("width"), number("height")};
-    const Rect region = described.translated(area.topLeft());
-    if (std::min({described.x, described.y, described.width, described.height}) < 0 || described.right() > area.width
-        || described.bottom() > area.height)
+    const Rect region{number("x"), number("y"), number("width"), number("height")};
+    if (std::min({region.x, region.y, region.width, region.height}) < 0 || region.right() > page->width()
+        || region.bottom() > page->height())
         throw DataError("the atlas region \"" + element.attribute("name") + "\" lies outside its page");
 
     if (!element.hasAttribute("frameWidth"))
@@ -33,13 +32,12 @@ Texture regionTexture(const BitmapPtr& page, const Xml& element, const Rect& are
 
 } // namespace
 
-void TextureAtlas::addPage(const BitmapPtr& page, const Xml& description, std::optional<Rect> area)
+void TextureAtlas::addPage(const BitmapPtr& page, const Xml& description)
 {
     if (!page)
         throw DataError("the atlas has no picture");
-    const Rect within = area.value_or(page->rect());
     for (const Xml* element : description.select("SubTexture"))
-        _textures.insert_or_assign(element->attribute("name"), regionTexture(page, *element, within));
+        _textures.insert_or_assign(element->attribute("name"), regionTexture(page, *element));
 }
 
 Texture TextureAtlas::texture(std::string_view name) const

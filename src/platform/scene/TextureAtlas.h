@@ -3,7 +3,6 @@
 #include "platform/scene/Texture.h"
 
 #include <map>
-#include <optional>
 #include <string>
 
 namespace vt {
@@ -16,10 +15,9 @@ public:
     TextureAtlas() = default;
     TextureAtlas(const BitmapPtr& page, const Xml& description) { addPage(page, description); }
 
-    /// `description` is a TextureAtlas element, of the picture that lies in `area` of the page, or of the whole page
-    /// without one; its regions are seen from the area's top-left corner. Throws DataError without a page, or for a
-    /// region that lacks a number or lies outside the area.
-    void addPage(const BitmapPtr& page, const Xml& description, std::optional<Rect> area = std::nullopt);
+    /// `description` is a TextureAtlas element. Throws DataError without a page, or for a region that lacks a number or
+    /// lies outside the page.
+    void addPage(const BitmapPtr& page, const Xml& description);
 
     /// The empty texture when there is none of that name.
     Texture texture(std::string_view name) const;
