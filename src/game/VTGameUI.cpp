@@ -65,11 +65,6 @@ std::shared_ptr<Image> VTGameUI::addImage(Texture texture, Point topLeft)
     return image;
 }
 
-void VTGameUI::standOnOrigin(Image& image, Point offset)
-{
-    image.setPosition(offset.x - halve(image.width()), offset.y - image.height());
-}
-
 Point VTGameUI::standingTopLeft(const Texture& texture, Point offset)
 {
     return {offset.x - halve(texture.width()), offset.y - texture.height()};

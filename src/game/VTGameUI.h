@@ -33,8 +33,6 @@ protected:
 
     std::shared_ptr<Image> addImage(Texture texture, Point topLeft = {});
 
-    /// Puts its bottom centre on the origin, moved by the offset.
-    static void standOnOrigin(Image& image, Point offset = {});
     /// Where the top left corner of a picture lies when its bottom centre is on the origin, moved by the offset.
     static Point standingTopLeft(const Texture& texture, Point offset = {});
 
