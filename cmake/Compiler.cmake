@@ -9,8 +9,11 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
 
 if(EMSCRIPTEN)
-    add_compile_options(-fwasm-exceptions)
-    add_link_options(-fwasm-exceptions)
+    # Every browser that offers WebGL 2 also runs these: conversions from floating point to whole numbers without a
+    # guard around each, memory copied and filled by single instructions, and sign extension in one.
+    set(wasm_features -fwasm-exceptions -mnontrapping-fptoint -mbulk-memory -msign-ext)
+    add_compile_options(${wasm_features})
+    add_link_options(${wasm_features})
     # Every call from the page's frame into the program runs through layers of small functions in other files, which
     # the whole program's optimisation folds together.
     add_compile_options($<$<CONFIG:Release>:-flto>)
