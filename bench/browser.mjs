@@ -6,7 +6,7 @@ import { readFileSync } from "node:fs";
 import { setTimeout as sleep } from "node:timers/promises";
 import { BUTTON_BLUE, GUEST, SKIP, eventually, findButton, look, openSite, reachState } from "../tests/browser/support.mjs";
 
-const RUNS = 9;
+const RUNS = 15;
 const FRAMES = 240;
 const SETTLING_FRAMES = 30;
 /** As the native benchmark walks her: one way, then the next. */
@@ -45,12 +45,19 @@ try {
       times[name].push(await mainThreadPerFrame(page, device, name === "game"));
     }
   }
-  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-  const figures = [median(times.game), Math.min(...times.game), Math.max(...times.game)];
-  figures.push(median(times.floor), Math.min(...times.floor), Math.max(...times.floor), RUNS, FRAMES, bytes);
-  console.log(figures.join(" "));
+  // A run's two figures were measured one straight after the other, so their ratio is the one that the machine's
+  // changing load sways least.
+  const ratios = times.game.map((game, run) => game / times.floor[run]);
+  const figures = [ratios, times.game, times.floor].flatMap(spread);
+  console.log([...figures, RUNS, FRAMES, bytes].join(" "));
 } finally {
   await site.close();
+}
+
+/** The median, least and most. */
+function spread(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return [sorted[Math.floor(sorted.length / 2)], sorted[0], sorted.at(-1)];
 }
 
 /** The bytes that Chromium's network log counts for the requests made before the title screen is up. */

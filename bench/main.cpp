@@ -136,7 +136,9 @@ std::string censusText(const Census& census)
 
 /// What the web edition does in headless Chromium (bench/browser.mjs).
 struct BrowserFigures {
-    /// Milliseconds of the main thread a frame: the median of the runs, and the least and most.
+    /// The game's time over the floor's in each run: the median of the runs, and the least and most.
+    std::array<double, 3> ratio{};
+    /// Milliseconds of the main thread a frame, in the same terms.
     std::array<double, 3> game{};
     std::array<double, 3> floor{};
     int runs = 0;
@@ -160,8 +162,9 @@ BrowserFigures measureInBrowser()
 
     BrowserFigures figures;
     std::istringstream in(output);
-    in >> figures.game[0] >> figures.game[1] >> figures.game[2] >> figures.floor[0] >> figures.floor[1]
-        >> figures.floor[2] >> figures.runs >> figures.frames >> figures.bytes;
+    for (auto* spread : {&figures.ratio, &figures.game, &figures.floor})
+        in >> (*spread)[0] >> (*spread)[1] >> (*spread)[2];
+    in >> figures.runs >> figures.frames >> figures.bytes;
     if (!in)
         throw std::runtime_error("the browser's measure said: " + output);
     return figures;
@@ -261,10 +264,11 @@ int main()
         }
         if (isChosen("browser")) {
             const BrowserFigures browser = measureInBrowser();
-            const double ratio = browser.game[0] / browser.floor[0];
+            const double ratio = browser.ratio[0];
             printRow("web main thread a frame: busiest stage / floor",
-                     fixed(ratio, 2) + "x: " + withSpread(browser.game) + " ms against " + withSpread(browser.floor)
-                         + ", " + std::to_string(browser.runs) + " x " + std::to_string(browser.frames) + " frames",
+                     withSpread(browser.ratio) + "x: " + withSpread(browser.game) + " ms against "
+                         + withSpread(browser.floor) + ", " + std::to_string(browser.runs) + " x "
+                         + std::to_string(browser.frames) + " frames",
                      "at most 1.5x", ratio <= 1.5);
             const double logged = browser.bytes / 1e6;
             const bool agrees = !megabytes || std::abs(*megabytes - logged) <= LOG_TOLERANCE * logged;
