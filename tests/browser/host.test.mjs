@@ -112,6 +112,22 @@ test("a page with nothing new is not asked, and what it has later still arrives"
   assert.deepEqual(await bridgeCallsOver(page, 60), []);
 });
 
+test("the stage's WebGL turns on no extension, each of which the browser would check at every draw", async () => {
+  const page = await open({
+    prepare: (page) =>
+      page.addInitScript(() => {
+        const asked = (window.extensionsAsked = []);
+        const { getExtension } = WebGL2RenderingContext.prototype;
+        WebGL2RenderingContext.prototype.getExtension = function (name) {
+          if (this.canvas.id === "stage") asked.push(name);
+          return getExtension.call(this, name);
+        };
+      }),
+  });
+  await page.logged("stage");
+  assert.deepEqual(await page.evaluate(() => window.extensionsAsked), []);
+});
+
 test("storage outlives the page, and reports when it is blocked", async () => {
   const page = await open();
   await order(page, "store", "Zoë");

@@ -31,6 +31,9 @@ void makeContextCurrent()
     attributes.alpha = EM_FALSE;
     attributes.depth = EM_FALSE;
     attributes.antialias = EM_FALSE;
+    // The renderer needs WebGL 2 alone. By default every extension that the browser offers is turned on, some thirty
+    // in Chromium, and with them each frame costs its main thread more.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     const auto context = emscripten_webgl_create_context("#stage", &attributes);
     if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
         throw std::runtime_error("WebGL 2 could not be started");
