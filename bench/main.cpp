@@ -122,10 +122,18 @@ std::string stageName(int index)
     return "stage " + std::to_string(index + 1);
 }
 
-void printRow(const std::string& measure, const std::string& value, const std::string& target, bool met)
+/// A figure that nothing was measured to judge by is judged neither way.
+const char* verdict(std::optional<bool> met)
+{
+    if (!met)
+        return "-";
+    return *met ? "yes" : "NO";
+}
+
+void printRow(const std::string& measure, const std::string& value, const std::string& target, std::optional<bool> met)
 {
     std::cout << "| " << std::left << std::setw(48) << measure << " | " << std::setw(58) << value << " | "
-              << std::setw(16) << target << " | " << (met ? "yes" : "NO") << " |\n"
+              << std::setw(16) << target << " | " << verdict(met) << " |\n"
               << std::flush;
 }
 
@@ -271,9 +279,11 @@ int main()
                          + std::to_string(browser.frames) + " frames",
                      "at most 1.5x", ratio <= 1.5);
             const double logged = browser.bytes / 1e6;
-            const bool agrees = !megabytes || std::abs(*megabytes - logged) <= LOG_TOLERANCE * logged;
-            printRow("Chromium's network log before the title screen", fixed(logged, 3) + " MB", "the above within 2%",
-                     agrees);
+            // The figure of `web` is what it is set against; without it there is nothing to agree with.
+            const auto agrees =
+                megabytes ? std::optional(std::abs(*megabytes - logged) <= LOG_TOLERANCE * logged) : std::nullopt;
+            printRow("Chromium's network log before the title screen", fixed(logged, 3) + " MB",
+                     megabytes ? "the above within 2%" : "with web: 2%", agrees);
         }
     } catch (const std::exception& error) {
         std::cerr << "The benchmark has to stop: " << error.what() << '\n';
